@@ -1,0 +1,55 @@
+#include "common/captions.hpp"
+
+#include "common/session.hpp"
+
+#include <stdexcept>
+
+namespace vek::common {
+
+const std::string& CaptionRow::text(const std::string& languageCode) const {
+    switch (languageOf(languageCode)) {
+    case Language::French: return french;
+    case Language::Spanish: return spanish;
+    case Language::English: return english;
+    }
+    return english;
+}
+
+const std::vector<CaptionRow>& captionTable(NoticeType type) {
+    switch (type) {
+    case NoticeType::T11: return captionTableT11();
+    case NoticeType::T12: return captionTableT12();
+    case NoticeType::T13: return captionTableT13();
+    case NoticeType::T14: return captionTableT14();
+    }
+    return captionTableT11();
+}
+
+void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table,
+                   const std::string& languageCode) {
+    for (const CaptionRow& row : table) {
+        const std::string& text = row.text(languageCode);
+        ui::Control* target = row.target.empty() ? &form : form.find(row.target);
+        if (target == nullptr)
+            throw std::logic_error("caption row for unknown control " + row.target);
+        switch (row.sets) {
+        case Sets::Title: form.setTitle(text); break;
+        case Sets::Tooltip: target->setTooltip(text); break;
+        case Sets::Caption:
+            if (auto* label = dynamic_cast<ui::Label*>(target)) {
+                label->setCaption(text);
+            } else if (auto* option = dynamic_cast<ui::OptionButton*>(target)) {
+                option->setCaption(text);
+            } else if (auto* button = dynamic_cast<ui::CommandButton*>(target)) {
+                button->setCaption(text);
+            } else if (auto* container = dynamic_cast<ui::Container*>(target)) {
+                container->setCaption(text);
+            } else {
+                throw std::logic_error("caption row for " + row.target + ", which has none");
+            }
+            break;
+        }
+    }
+}
+
+} // namespace vek::common

@@ -1,0 +1,22 @@
+// The fixed regional settings of the program and the mapping of Windows paths.
+#pragma once
+
+#include "ui/host.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vek::common {
+
+// Short date dd/MM/yyyy.
+std::string formatShortDate(const ui::DateTime& at);
+// Time HH:mm:ss.
+std::string formatTime(const ui::DateTime& at);
+
+// A Windows path as a local one: a drive letter stands for the folder the host
+// gives it ("m:\a\b.txt" under /mnt/m gives /mnt/m/a/b.txt); backslashes become
+// slashes. Nothing when the drive has no folder.
+std::optional<std::string> localPath(std::string_view windowsPath, ui::Host& host);
+
+} // namespace vek::common

@@ -1,0 +1,78 @@
+// The design of a notice form as data: every control with its container, tab
+// position, maximum length, design text and caption, display states and place.
+// Each form declares its table once; the window is built from it at every opening.
+#pragma once
+
+#include "common/notice_type.hpp"
+#include "ui/controls.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vek::forms {
+
+using common::NoticeType;
+using common::typeText;
+using common::windowName;
+
+enum Flag : unsigned {
+    Centred = 1u << 0,
+    Grey = 1u << 1,     // light-grey (E0E0E0) background
+    Hidden = 1u << 2,
+    Disabled = 1u << 3,
+    MultiLine = 1u << 4,
+    FixedFont = 1u << 5,
+    Selected = 1u << 6, // an option selected at design
+    Red = 1u << 7,      // red caption or text
+    Blue = 1u << 8,     // blue caption or text
+    RightAligned = 1u << 9,
+    Bold = 1u << 10,
+    Plain = 1u << 11, // a layout-only frame: no border, no caption
+};
+
+struct ControlSpec {
+    ui::Kind kind = ui::Kind::TextBox;
+    std::string name;
+    int element = -1;
+    std::string container; // "" for the window itself
+    int tab = -1;
+    int maxLength = 0;
+    std::string caption; // labels, buttons, options, frames
+    std::string text;    // design text of a box
+    unsigned flags = 0;
+    ui::Placement place{};
+    int width = 0; // preferred width in characters
+    std::vector<std::string> items;
+    // A column header's parts stand over these grid columns of its container.
+    std::vector<int> tokenColumns;
+};
+
+struct FormSpec {
+    NoticeType type = NoticeType::T11;
+    std::string designTitle;
+    std::vector<ControlSpec> controls;
+
+    // Boxes whose text InitalizeNotice empties (T12's station-class list keeps its
+    // entries), and those InitalizeAntenna empties.
+    std::vector<std::string> noticeClear;
+    std::vector<std::string> antennaClear;
+    // List boxes InitalizeAntenna clears, entries and text (T11's sixth row).
+    std::vector<std::string> antennaLists;
+
+    // Boxes hidden while the intent Add is selected.
+    std::vector<std::string> recordedGroup;
+    // Boxes of each receiving or transmitting area geometry: T11's station
+    // columns, T12's and T13's zones and circle, T12's points.
+    std::vector<std::string> stationColumns;
+    std::vector<std::string> zoneGroup;
+    std::vector<std::string> pointGroup;
+    std::vector<std::string> circleGroup;
+};
+
+inline constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+inline constexpr std::uint32_t kWindowGrey = 0xC0C0C0;
+inline constexpr std::uint32_t kRed = 0xFF0000;
+inline constexpr std::uint32_t kBlue = 0x0000FF;
+
+} // namespace vek::forms

@@ -1,0 +1,106 @@
+// A notice form: one instance per notice type for the whole run, holding the
+// form's private state; each opening builds its window afresh from the design.
+#pragma once
+
+#include "common/session.hpp"
+#include "forms/form_spec.hpp"
+#include "ui/window.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vek::forms {
+
+class NoticeForm;
+
+// What the other subsystems add to a form: the writer its commands, the field
+// rules their handlers. Attached to every new window before the form loads.
+class FormBehaviour {
+public:
+    virtual ~FormBehaviour() = default;
+    virtual void attach(NoticeForm& form) = 0;
+};
+
+// The state that outlives the window.
+struct NoticeState {
+    std::string pendingAntennaText;
+    std::int32_t noticeCounter = 1;
+    bool outputFileOpen = false;
+    bool keepEditing = false;
+    std::string noticeMissingKeys;
+    std::unique_ptr<ui::OutputFile> outputFile;
+};
+
+class NoticeForm {
+public:
+    NoticeForm(common::Session& session, const FormSpec& spec);
+    NoticeForm(const NoticeForm&) = delete;
+    NoticeForm& operator=(const NoticeForm&) = delete;
+
+    NoticeType type() const { return spec_.type; }
+    const FormSpec& spec() const { return spec_; }
+    common::Session& session() { return session_; }
+    ui::Host& host() { return session_.host(); }
+
+    void addBehaviour(FormBehaviour& behaviour) { behaviours_.push_back(&behaviour); }
+
+    // Builds the window, loads the form and shows it modally; returns when it closed.
+    void open();
+    // Builds the window and loads the form without showing it (open's first half).
+    void load();
+    // The window of the current opening; null before the first.
+    ui::Window* window() { return window_.get(); }
+    bool isOpen() const { return window_ && window_->isShown() && !window_->isClosed(); }
+
+    // The controls of the current window by name.
+    ui::Control& control(const std::string& name);
+    ui::TextBox& box(const std::string& name);
+    ui::ComboBox& combo(const std::string& name);
+    ui::OptionButton& option(const std::string& name);
+    ui::CommandButton& button(const std::string& name);
+    const std::string& text(const std::string& name) { return box(name).text(); }
+    void setText(const std::string& name, std::string text) { box(name).setText(std::move(text)); }
+    bool selected(const std::string& optionName) { return option(optionName).value(); }
+
+    // Sound and boxes of this form.
+    void beep() { session_.app.beep(); }
+    ui::Answer messageBox(const ui::MessageBoxSpec& box) { return session_.app.messageBox(box); }
+    void setFocus(const std::string& name);
+
+    // Clears a section for the next entry.
+    void InitalizeNotice();
+    void InitalizeAntenna();
+
+    // Shows or hides the recorded-assignment group by the intent, and the area
+    // groups by the geometry option.
+    void setVisibilityByIntent();
+    void setVisibilityByGeometry();
+
+    // The private state.
+    NoticeState state;
+
+    // Stored operations that other subsystems fill in; until then they do nothing.
+    struct Commands {
+        std::function<void()> next;
+        std::function<void()> finish;
+        std::function<void()> add;
+        // Runs when the window is being closed; may cancel the close.
+        std::function<void(bool& cancel)> unload;
+    } commands;
+
+private:
+    void build();
+    void formLoad();
+    void newClick();
+    void setGroupVisible(const std::vector<std::string>& group, bool visible);
+
+    common::Session& session_;
+    const FormSpec& spec_;
+    std::unique_ptr<ui::Window> window_;
+    std::vector<FormBehaviour*> behaviours_;
+};
+
+} // namespace vek::forms

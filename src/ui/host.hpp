@@ -1,0 +1,78 @@
+// Everything outside the program: message boxes, the beep, the logon name, the
+// clock, files and the windowing system. The Qt front-end implements it for real,
+// the scenario runner and the tests with a script.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vek::ui {
+
+class Window;
+
+enum class Icon { None, Exclamation, Question, Information };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+struct MessageBoxSpec {
+    std::string text;
+    // No title of its own: the box shows the application's title.
+    std::optional<std::string> title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Ok;
+};
+
+struct DateTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// A file open for writing; every write goes straight to the file.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // Writes the bytes and flushes them; on failure returns false and the system's text.
+    virtual bool write(const std::string& bytes, std::string& error) = 0;
+    virtual bool close(std::string& error) = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool exists(const std::string& path) = 0;
+    // Creates or replaces the file; never creates a folder.
+    virtual std::unique_ptr<OutputFile> create(const std::string& path, std::string& error) = 0;
+    // Appends to the file, creating it when missing; never creates a folder.
+    virtual bool append(const std::string& path, const std::string& bytes) = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Windows. A shown window is active until it closes; runUntilClosed blocks
+    // (a nested loop for a modal window) until the window has closed or the
+    // program has ended.
+    virtual void windowShown(Window& window) = 0;
+    virtual void windowClosed(Window& window) = 0;
+    virtual void runUntilClosed(Window& window) = 0;
+    virtual void programEnded() = 0;
+
+    virtual Answer messageBox(const MessageBoxSpec& box) = 0;
+    virtual void beep() = 0;
+
+    // The logon name of the effective user, or nothing.
+    virtual std::optional<std::string> logonName() = 0;
+    virtual DateTime now() = 0;
+    // The folder that stands for a drive letter, if any.
+    virtual std::optional<std::string> driveRoot(char letter) = 0;
+    virtual FileSystem& files() = 0;
+};
+
+} // namespace vek::ui

@@ -1,0 +1,58 @@
+// A scripted host for the core's tests: records what the operator would see,
+// answers Yes/No boxes from a queue and keeps files in memory.
+#pragma once
+
+#include "ui/host.hpp"
+#include "ui/window.hpp"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vek::test {
+
+class MemoryFileSystem : public ui::FileSystem {
+public:
+    bool exists(const std::string& path) override { return files.count(path) != 0; }
+    std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override;
+    bool append(const std::string& path, const std::string& bytes) override;
+
+    std::map<std::string, std::string> files;
+    // Folders that exist; a file outside them cannot be created.
+    std::vector<std::string> folders{""};
+    // When set, writes fail with this text.
+    std::string failWrites;
+};
+
+class StubHost : public ui::Host {
+public:
+    void windowShown(ui::Window& window) override;
+    void windowClosed(ui::Window& window) override;
+    void runUntilClosed(ui::Window& window) override;
+    void programEnded() override { events.push_back("end"); }
+    ui::Answer messageBox(const ui::MessageBoxSpec& box) override;
+    void beep() override { events.push_back("beep"); }
+    std::optional<std::string> logonName() override { return user; }
+    ui::DateTime now() override { return clock; }
+    std::optional<std::string> driveRoot(char letter) override;
+    ui::FileSystem& files() override { return fs; }
+
+    // What the operator does while a window runs; called once per window that
+    // runs, with the window. Without one the window is closed at once.
+    std::deque<std::function<void(ui::Window&)>> operators;
+    std::deque<ui::Answer> answers;
+    std::vector<std::string> events;
+    std::vector<ui::MessageBoxSpec> boxes;
+
+    ui::DateTime clock{2026, 12, 9, 14, 5, 9};
+    std::optional<std::string> user = std::string("clerk7");
+    std::map<char, std::string> drives;
+    MemoryFileSystem fs;
+
+    // The events recorded since the last call, then forgets them.
+    std::vector<std::string> take();
+};
+
+} // namespace vek::test
