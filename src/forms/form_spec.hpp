@@ -40,6 +40,7 @@ struct ControlSpec {
     int maxLength = 0;
     std::string caption; // labels, buttons, options, frames
     std::string text;    // design text of a box
+    std::string tooltip; // design tooltip
     unsigned flags = 0;
     ui::Placement place{};
     int width = 0; // preferred width in characters

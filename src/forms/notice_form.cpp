@@ -27,6 +27,7 @@ void applyLook(ui::Control& control, const ControlSpec& spec) {
     if (spec.flags & Red) control.look.foreground = kRed;
     if (spec.flags & Blue) control.look.foreground = kBlue;
     control.setTabIndex(spec.tab);
+    if (!spec.tooltip.empty()) control.setTooltip(spec.tooltip);
     if (spec.flags & Hidden) control.setVisible(false);
     if (spec.flags & Disabled) control.setEnabled(false);
 }

@@ -1,13 +1,18 @@
 #include "shell/program.hpp"
 
+#include "fields/rule_book.hpp"
 #include "forms/specs.hpp"
+#include "writer/save.hpp"
 
 namespace vek::shell {
 
 Program::Program(ui::Application& app) : session_(app) {
+    behaviours_.push_back(std::make_unique<fields::FieldRules>());
+    behaviours_.push_back(std::make_unique<writer::NoticeWriter>());
     for (common::NoticeType type : common::kNoticeTypes) {
-        forms_[static_cast<std::size_t>(type)] =
-            std::make_unique<forms::NoticeForm>(session_, forms::formSpec(type));
+        auto form = std::make_unique<forms::NoticeForm>(session_, forms::formSpec(type));
+        for (auto& behaviour : behaviours_) form->addBehaviour(*behaviour);
+        forms_[static_cast<std::size_t>(type)] = std::move(form);
     }
     startup_ = std::make_unique<StartupWindow>(
         session_, [this](common::NoticeType type) { noticeForm(type).open(); });

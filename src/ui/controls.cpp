@@ -64,6 +64,12 @@ bool Control::shown() const {
     return true;
 }
 
+bool Control::enabledInTree() const {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
 void Control::setTooltip(std::string tooltip) {
     if (tooltip_ == tooltip) return;
     tooltip_ = std::move(tooltip);
@@ -99,6 +105,12 @@ void TextBox::storeText(std::string text, bool /*byOperator*/) {
     text_ = std::move(text);
     notify(Property::Text);
     window().queue(Window::EventKind::Change, *this);
+}
+
+void TextBox::setWholeTextSelected(bool selected) {
+    if (selectAll_ == selected) return;
+    selectAll_ = selected;
+    notify(Property::TextSelection);
 }
 
 void TextBox::setLocked(bool locked) {
@@ -153,8 +165,9 @@ void ComboBox::setSelectedIndex(int index) {
 void ComboBox::storeText(std::string text, bool byOperator) {
     // Any edit by the operator, and any other text written by the program, leaves
     // no entry picked.
-    if (byOperator || (selected_ >= 0 && item(selected_) != text)) setSelectedIndex(-1);
+    bool unpick = byOperator || (selected_ >= 0 && item(selected_) != text);
     TextBox::storeText(std::move(text), byOperator);
+    if (unpick) setSelectedIndex(-1);
 }
 
 void OptionButton::setCaption(std::string caption) {

@@ -28,7 +28,8 @@ enum class Property {
     Caption,
     Tooltip,
     Items,
-    Selection,
+    Selection,     // a combo box's picked entry
+    TextSelection, // whether a box's whole text is selected
     Value,
 };
 
@@ -84,6 +85,8 @@ public:
     void setEnabled(bool enabled);
     // Visible itself and inside visible containers.
     bool shown() const;
+    // Enabled itself and inside enabled containers.
+    bool enabledInTree() const;
 
     const std::string& tooltip() const { return tooltip_; }
     void setTooltip(std::string tooltip);
@@ -93,7 +96,7 @@ public:
     void setTabIndex(int index) { tabIndex_ = index; }
 
     virtual bool focusable() const { return false; }
-    bool canTakeFocus() const { return focusable() && tabIndex_ >= 0 && shown() && enabled_; }
+    bool canTakeFocus() const { return focusable() && tabIndex_ >= 0 && shown() && enabledInTree(); }
 
     Placement placement;
     Look look;
@@ -182,7 +185,7 @@ public:
 
     // Whether the whole text is selected, so that the next key replaces it.
     bool wholeTextSelected() const { return selectAll_; }
-    void setWholeTextSelected(bool selected) { selectAll_ = selected; }
+    void setWholeTextSelected(bool selected);
 
     std::function<void()> onLeave;
     std::function<void()> onEnter;

@@ -35,14 +35,28 @@ Window::Window(Application& app, std::string name)
 }
 
 void Window::registerControl(Control& control) {
-    if (!byName_.emplace(control.name(), &control).second)
-        throw std::logic_error("two controls named " + control.name() + " in " + name());
+    // Elements of one group share its name; a name is otherwise unique.
+    for (const Control* c : ordered_) {
+        if (c->name() == control.name() && c->element() == control.element())
+            throw std::logic_error("two controls named " + control.name() + " in " + name());
+    }
+    byName_.emplace(control.name(), &control);
     ordered_.push_back(&control);
 }
 
 Control* Window::find(const std::string& name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    if (it != byName_.end()) return it->second;
+    // Names are compared without regard to case, as the forms were designed.
+    for (const auto& [key, control] : byName_)
+        if (ui::equalsIgnoreCase(key, name)) return control;
+    return nullptr;
+}
+
+Control* Window::find(const std::string& name, int element) const {
+    for (Control* c : ordered_)
+        if (ui::equalsIgnoreCase(c->name(), name) && c->element() == element) return c;
+    return nullptr;
 }
 
 void Window::changed(Control& control, Property property) {

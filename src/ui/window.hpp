@@ -46,8 +46,10 @@ public:
     // Runs when the window closes, by the operator or the program; may cancel.
     std::function<void(bool& cancel)> onUnload;
 
-    // The controls by name; every name is unique within a window.
+    // The controls by name, compared without regard to case; where elements of
+    // a group share a name, the first one.
     Control* find(const std::string& name) const;
+    Control* find(const std::string& name, int element) const;
     template <class T> T& get(const std::string& name) const;
     // Every control in the order of creation.
     const std::vector<Control*>& controls() const { return ordered_; }

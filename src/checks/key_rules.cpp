@@ -1,0 +1,76 @@
+#include "checks/key_rules.hpp"
+
+#include "checks/notice_checks.hpp"
+
+#include <algorithm>
+
+namespace vek::checks {
+
+using common::NoticeType;
+
+const FormKeys& formKeys(NoticeType type) {
+    // T14 has a provision option too, but no notice check asks for it: it is
+    // set at load and the operator cannot clear it. T13 may name the recorded
+    // assignment by the notice's own identifier as well.
+    static const FormKeys t11{
+        {"Prov1", "Prov2"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}};
+    static const FormKeys t12{
+        {"Prov1", "Prov2", "prov4"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}};
+    static const FormKeys t13{
+        {"Prov1", "Prov2"}, {"admRefID", "trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}};
+    static const FormKeys t14{{}, {"trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}};
+    switch (type) {
+    case NoticeType::T11:
+        return t11;
+    case NoticeType::T12:
+        return t12;
+    case NoticeType::T13:
+        return t13;
+    case NoticeType::T14:
+        return t14;
+    }
+    return t11;
+}
+
+bool isFilled(forms::NoticeForm& form, std::string_view box) {
+    return !form.text(std::string(box)).empty();
+}
+
+bool allEmpty(forms::NoticeForm& form, const std::vector<std::string_view>& boxes) {
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](std::string_view box) { return isFilled(form, box); });
+}
+
+void Findings::add(std::string_view line) {
+    lines_ += line;
+    lines_ += kCrLf;
+}
+
+void Findings::addProvision(forms::NoticeForm& form) {
+    const auto& provisions = formKeys(form.type()).provisions;
+    if (provisions.empty()) return;
+    bool set = std::any_of(provisions.begin(), provisions.end(), [&](std::string_view option) {
+        return form.selected(std::string(option));
+    });
+    if (!set) add(kProvisionLine);
+}
+
+void Findings::addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rules) {
+    auto complete = [&](const Way& way) {
+        return std::all_of(way.begin(), way.end(),
+                           [&](std::string_view box) { return isFilled(form, box); });
+    };
+    for (const KeyRule& rule : rules) {
+        std::string_view line = rule.lines[static_cast<std::size_t>(form.type())];
+        if (line.empty()) continue;
+        if (rule.condition != nullptr && !rule.condition(form)) continue;
+        if (std::none_of(rule.ways.begin(), rule.ways.end(), complete)) add(line);
+    }
+}
+
+std::string Findings::text() const {
+    if (lines_.empty()) return "";
+    return std::string(kMissingHeading) + std::string(kCrLf) + lines_;
+}
+
+} // namespace vek::checks

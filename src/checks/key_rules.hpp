@@ -1,0 +1,63 @@
+// What the notice checks share: how a mandatory key is described as data, the
+// few boxes each form differs in, and the builder of a missing-keys text.
+#pragma once
+
+#include "forms/notice_form.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek::checks {
+
+inline constexpr std::string_view kCrLf = "\r\n";
+
+// One way of giving a key: the boxes that give it when every one is filled.
+using Way = std::vector<std::string_view>;
+
+// A mandatory key of the notice section. The key is present when every box of
+// at least one of its ways is filled (a box holding blanks is filled). A rule
+// with a condition is tested only while the condition holds.
+struct KeyRule {
+    std::vector<Way> ways;
+    // The finding line of each notice type, in the order T11, T12, T13, T14,
+    // without its line end; empty where the type has no such rule.
+    std::array<std::string_view, 4> lines;
+    bool (*condition)(forms::NoticeForm&) = nullptr;
+};
+
+// Where the four forms differ beyond their rule texts.
+struct FormKeys {
+    // The provision options of which one must be set; none: no provision rule.
+    std::vector<std::string_view> provisions;
+    // The references of the recorded assignment: while any holds text, a
+    // suppressed or withdrawn notice needs no characteristics.
+    std::vector<std::string_view> references;
+    // The antenna boxes that decide whether the antenna on screen is empty.
+    std::vector<std::string_view> antennaKeys;
+};
+
+const FormKeys& formKeys(common::NoticeType type);
+
+inline constexpr std::string_view kProvisionLine = "   One of the Provisions must be selected";
+
+bool isFilled(forms::NoticeForm& form, std::string_view box);
+bool allEmpty(forms::NoticeForm& form, const std::vector<std::string_view>& boxes);
+
+// Collects finding lines under the heading; gives "" when nothing was found,
+// never the heading alone.
+class Findings {
+public:
+    void add(std::string_view line);
+    // The provision rule of the form, where it has one.
+    void addProvision(forms::NoticeForm& form);
+    // Each rule of the table that the form has and that fails, in table order.
+    void addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rules);
+    std::string text() const;
+
+private:
+    std::string lines_;
+};
+
+} // namespace vek::checks

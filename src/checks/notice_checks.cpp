@@ -1,0 +1,57 @@
+#include "checks/notice_checks.hpp"
+
+#include "checks/key_rules.hpp"
+
+namespace vek::checks {
+
+namespace {
+
+// The boxes that make a notice: its frequency, its references and the station
+// position. With all of them empty the save has nothing to write.
+const std::vector<std::string_view> kNoticeBoxes{
+    "freq", "trgFreq", "trgadmRefID", "admRefID", "deg",  "min",
+    "sec",  "EW1",     "Ldeg",        "LMin",     "Lsec", "NS1",
+};
+
+constexpr std::string_view kAntennaLine = "   ANTENNA section";
+
+bool intentChosen(forms::NoticeForm& form) {
+    return form.selected("Int_Add") || form.selected("Int_Mod") || form.selected("Int_Sup") ||
+           form.selected("Int_Wdraw");
+}
+
+} // namespace
+
+std::string missingKeys(forms::NoticeForm& form) {
+    if (allEmpty(form, kNoticeBoxes)) return kEmpty;
+
+    if (!intentChosen(form)) {
+        form.beep();
+        form.messageBox({.text = "An intent has to be selected",
+                         .title = "Error",
+                         .icon = ui::Icon::Exclamation,
+                         .buttons = ui::Buttons::Ok});
+        form.state.keepEditing = true;
+        return kExit;
+    }
+
+    if (form.selected("Int_Add") || form.selected("Int_Mod")) {
+        std::string result = hasAddModMinKeys(form);
+        // A new or changed assignment needs an antenna: one added with ADD for
+        // this notice, or one on screen, which is judged when it is written.
+        // The line stands without the heading when nothing else is missing.
+        if (form.state.pendingAntennaText.empty() && isAntennaEmpty(form)) {
+            result += kAntennaLine;
+            result += kCrLf;
+        }
+        return result;
+    }
+
+    return hasSupMinKeys(form);
+}
+
+bool isAntennaEmpty(forms::NoticeForm& form) {
+    return allEmpty(form, formKeys(form.type()).antennaKeys);
+}
+
+} // namespace vek::checks

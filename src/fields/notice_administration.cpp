@@ -1,0 +1,48 @@
+// The administration symbols of the notice section: the notifying administration,
+// the thirteen coordinated administrations and the country. One shape for all:
+// upper-cased, empty accepted, refused when a digit occurs.
+#include "fields/rule_book.hpp"
+
+#include <string>
+
+namespace vek::fields {
+
+namespace {
+
+const Message kOnlyCharacters{"Value must have only characters",
+                              "Seul les caractères sont acceptés", ""};
+
+Rule symbolRow(std::string field, std::string emptyJump, Message message,
+               std::optional<Style> style) {
+    Rule rule;
+    rule.field = std::move(field);
+    rule.upperCase = true;
+    rule.emptyJump = std::move(emptyJump);
+    rule.tests = {noDigit(std::move(message))};
+    rule.style = style;
+    return rule;
+}
+
+} // namespace
+
+void addAdministrationRules(RuleBook& book, common::NoticeType type) {
+    using common::NoticeType;
+    if (type != NoticeType::T11 && type != NoticeType::T12) return;
+    const bool t11 = type == NoticeType::T11;
+
+    // T11's coordination row and country follow the language; its notifying
+    // administration and every T12 box speak English in the form's own box.
+    const Message english = inEnglish(kOnlyCharacters.english);
+    const Message coordinated = t11 ? kOnlyCharacters : english;
+    const std::optional<Style> coordinatedStyle =
+        t11 ? std::optional<Style>(Style::LanguageError) : std::nullopt;
+
+    book.push_back(symbolRow("nAdm", "", english, std::nullopt));
+    book.push_back(symbolRow("ctry", "", coordinated, coordinatedStyle));
+    // An empty coordinated administration ends the row: one Tab passes the rest.
+    for (int n = 1; n <= 13; ++n)
+        book.push_back(
+            symbolRow("cAdm" + std::to_string(n), "opAgcy1", coordinated, coordinatedStyle));
+}
+
+} // namespace vek::fields

@@ -1,0 +1,48 @@
+// The station's position: longitude degrees, minutes, seconds and E/W, latitude
+// degrees, minutes, seconds and N/S. Numbers are tested on their whole-number
+// reading and stay as typed; hemisphere letters are upper-cased.
+#include "common/numbers.hpp"
+#include "common/value_checks.hpp"
+#include "fields/rule_book.hpp"
+#include "fields/rows.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace vek::fields {
+
+namespace {
+
+
+// T11's longitude degrees follow the language.
+const Message kDegNumerical{"Value must be numerical", "La valeur doit être numerique", ""};
+const Message kDegLength = inEnglish("The longitude degrees must be entered as DDD");
+const Message kDegRange{"Value must be between [0,180]", "La valeur doit être entre [0,180]", ""};
+
+
+} // namespace
+
+void addPositionRules(RuleBook& book, common::NoticeType type) {
+    using common::NoticeType;
+    if (type != NoticeType::T11 && type != NoticeType::T12) return;
+
+    if (type == NoticeType::T11) {
+        // T11 wants the degrees written with three characters, 005 for 5.
+        Rule degrees = numberRow("deg", kDegNumerical, common::isValidLongDegrees, kDegRange);
+        degrees.tests.insert(degrees.tests.begin() + 2, lengthIs(3, kDegLength));
+        degrees.style = Style::LanguageError;
+        book.push_back(degrees);
+    } else {
+        book.push_back(numberRow("deg", kNumerical, common::isValidLongDegrees, kLongRange));
+    }
+    book.push_back(numberRow("min", kNumerical, common::isValidMinSec, kMinSecRange));
+    book.push_back(numberRow("sec", kNumerical, common::isValidMinSec, kMinSecRange));
+    book.push_back(letterRow("EW1", common::isValidEW, kEW));
+    book.push_back(numberRow("Ldeg", kNumerical, common::isValidLatDegrees, kLatRange));
+    book.push_back(numberRow("LMin", kNumerical, common::isValidMinSec, kMinSecRange));
+    book.push_back(numberRow("Lsec", kNumerical, common::isValidMinSec, kMinSecRange));
+    book.push_back(letterRow("NS1", common::isValidNS, kNS));
+}
+
+} // namespace vek::fields

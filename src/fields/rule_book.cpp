@@ -1,0 +1,61 @@
+#include "fields/rule_book.hpp"
+
+#include <array>
+#include <stdexcept>
+
+namespace vek::fields {
+
+namespace {
+
+RuleBook build(common::NoticeType type) {
+    RuleBook book;
+    addAdministrationRules(book, type);
+    addReferenceRules(book, type);
+    addDateRules(book, type);
+    addFrequencyRules(book, type);
+    addPositionRules(book, type);
+    addRecordedAssignmentRules(book, type);
+    addEntryGuardRules(book, type);
+    addSixthRowRules(book, type);
+    return book;
+}
+
+} // namespace
+
+const RuleBook& ruleBook(common::NoticeType type) {
+    static const std::array<RuleBook, 4> books = {
+        build(common::NoticeType::T11), build(common::NoticeType::T12),
+        build(common::NoticeType::T13), build(common::NoticeType::T14)};
+    return books[static_cast<std::size_t>(type)];
+}
+
+void FieldRules::attach(forms::NoticeForm& form) {
+    for (const Rule& rule : ruleBook(form.type())) {
+        ui::TextBox& box = form.box(rule.field);
+        const Rule* r = &rule;
+        forms::NoticeForm* f = &form;
+        switch (rule.event) {
+        case Event::Leave:
+            if (box.onLeave) throw std::logic_error("two leave rules for " + rule.field);
+            box.onLeave = [r, f] { run(*r, *f); };
+            break;
+        case Event::Enter:
+            if (box.onEnter) throw std::logic_error("two enter rules for " + rule.field);
+            box.onEnter = [r, f] { run(*r, *f); };
+            break;
+        case Event::Change:
+            if (box.onChange) throw std::logic_error("two change rules for " + rule.field);
+            box.onChange = [r, f] { run(*r, *f); };
+            break;
+        case Event::KeyPress:
+            if (box.onKeyPress) throw std::logic_error("two key rules for " + rule.field);
+            box.onKeyPress = [r, f](int code) {
+                RuleContext context(*f, f->box(r->field));
+                if (r->keyHandler) r->keyHandler(context, code);
+            };
+            break;
+        }
+    }
+}
+
+} // namespace vek::fields

@@ -1,0 +1,366 @@
+// Building a window's widgets from its controls.
+#include "qt/convert.hpp"
+#include "qt/form_window.hpp"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace vek::qt {
+
+namespace {
+
+QColor colorOf(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+// Colours and font of a control's look.
+void applyLook(QWidget* widget, const ui::Look& look, QPalette::ColorRole back,
+               QPalette::ColorRole fore, bool fillBackground) {
+    QPalette palette = widget->palette();
+    if (look.background) {
+        palette.setColor(back, colorOf(*look.background));
+        if (fillBackground) widget->setAutoFillBackground(true);
+    }
+    if (look.foreground) palette.setColor(fore, colorOf(*look.foreground));
+    if (look.background || look.foreground) widget->setPalette(palette);
+    if (look.fixedFont || look.bold) {
+        QFont font = widget->font();
+        if (look.fixedFont) {
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setPointSizeF(font.pointSizeF());
+            font = fixed;
+        }
+        font.setBold(look.bold);
+        widget->setFont(font);
+    }
+}
+
+// How many characters wide a box is drawn.
+int boxChars(const ui::TextBox& box) {
+    if (box.look.widthChars > 0) return box.look.widthChars;
+    if (box.maxLength() > 0) return std::clamp(box.maxLength() + 1, 3, 32);
+    return 14;
+}
+
+int charWidth(const QWidget* widget) {
+    QFontMetrics metrics(widget->font());
+    return std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+}
+
+void sizeLineEdit(QLineEdit* edit, int chars) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    QFontMetrics metrics(edit->font());
+    // Two pixels of inner margin on each side, as QLineEdit draws.
+    QSize text(charWidth(edit) * chars + 4, metrics.height());
+    QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit);
+    edit->setFixedWidth(size.width());
+}
+
+void sizeTextEdit(QPlainTextEdit* edit, int chars, int lines) {
+    QFontMetrics metrics(edit->font());
+    int margins = 2 * (edit->frameWidth() + static_cast<int>(edit->document()->documentMargin()));
+    edit->setFixedSize(charWidth(edit) * chars + margins,
+                       metrics.lineSpacing() * std::max(lines, 1) + margins);
+}
+
+// Elements of a group share the group's name; the element number tells them apart.
+QString objectNameOf(const ui::Control& control) {
+    QString name = toQt(control.name());
+    if (control.element() >= 0) name += QStringLiteral("(%1)").arg(control.element());
+    return name;
+}
+
+} // namespace
+
+void FormWindow::build() {
+    ui::Window& window = *ui_;
+    setObjectName(toQt(window.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (window.look.background) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colorOf(*window.look.background));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    outer->addWidget(scroll_);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("content"));
+    auto* grid = new QGridLayout(content_);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    Binding& self = bindings_[&window];
+    self.control = &window;
+    self.widget = this;
+    buildChildren(window, content_, grid);
+    scroll_->setWidget(content_);
+    scroll_->viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+
+    ++mirroring_;
+    for (auto& [control, binding] : bindings_)
+        mirrorAll(binding);
+    --mirroring_;
+    // Qt never chooses the focus: neither a click nor Tab moves it by itself.
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    installEventFilter(this);
+}
+
+void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid) {
+    const bool isWindow = container.kind() == ui::Kind::Window;
+    int columns = 0;
+    int rows = 0;
+    std::map<int, std::vector<ui::Control*>> byRow;
+    for (const auto& child : container.children()) {
+        const ui::Placement& p = child->placement;
+        columns = std::max(columns, p.column + std::max(p.columnSpan, 1));
+        rows = std::max(rows, p.row + std::max(p.rowSpan, 1));
+        byRow[p.row].push_back(child.get());
+    }
+
+    // Command buttons side by side in one row, with nothing else in it, stay
+    // together at their natural widths, as a dialog's row of buttons.
+    std::map<int, QHBoxLayout*> buttonRows;
+    for (auto& [row, controls] : byRow) {
+        if (controls.size() < 2) continue;
+        std::sort(controls.begin(), controls.end(), [](const ui::Control* a, const ui::Control* b) {
+            return a->placement.column < b->placement.column;
+        });
+        bool together = true;
+        for (std::size_t i = 0; i < controls.size() && together; ++i) {
+            const ui::Placement& p = controls[i]->placement;
+            together = controls[i]->kind() == ui::Kind::CommandButton && p.rowSpan <= 1 &&
+                       p.columnSpan <= 1 &&
+                       (i == 0 || p.column == controls[i - 1]->placement.column + 1);
+        }
+        if (!together) continue;
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        const int first = controls.front()->placement.column;
+        const int span = controls.back()->placement.column - first + 1;
+        grid->addLayout(line, row, first, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+        buttonRows[row] = line;
+    }
+
+    for (const auto& child : container.children()) {
+        ui::Control& control = *child;
+        Binding& binding = bindings_[&control];
+        binding.control = &control;
+        if (control.kind() == ui::Kind::Label && !control.look.tokenColumns.empty()) {
+            makeHeader(static_cast<ui::Label&>(control), host, grid, binding);
+            continue;
+        }
+        QWidget* widget = makeWidget(control, host);
+        binding.widget = widget;
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+
+        const ui::Placement& p = control.placement;
+        if (auto it = buttonRows.find(p.row); it != buttonRows.end()) {
+            it->second->addWidget(widget);
+            continue;
+        }
+        // A window's last column holds side items (a frame at the top right, the
+        // commands down the side): they stand at the right edge.
+        const bool side = isWindow && p.column > 0 && p.column + p.columnSpan == columns;
+        Qt::Alignment align;
+        switch (control.kind()) {
+        case ui::Kind::TextBox:
+        case ui::Kind::ComboBox:
+        case ui::Kind::CommandButton:
+        case ui::Kind::OptionButton:
+            align = (side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            break;
+        case ui::Kind::Frame:
+            if (side) align = Qt::AlignRight | Qt::AlignTop;
+            break;
+        default:
+            break;
+        }
+        grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), std::max(p.columnSpan, 1),
+                        align);
+    }
+
+    if (isWindow) {
+        // Spare width goes to the last column (the side items stay at the edge),
+        // spare height below the last row.
+        if (columns > 0) grid->setColumnStretch(columns - 1, 1);
+    } else {
+        // Inside a frame the controls keep their natural sizes, packed to the left.
+        grid->setColumnStretch(columns, 1);
+    }
+    grid->setRowStretch(rows, 1);
+}
+
+QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
+    QWidget* widget = nullptr;
+    const ui::Look& look = control.look;
+    switch (control.kind()) {
+    case ui::Kind::Window:
+        break;
+    case ui::Kind::Frame: {
+        auto& frame = static_cast<ui::Frame&>(control);
+        QWidget* box = look.plain ? new QWidget(host) : new QGroupBox(host);
+        auto* grid = new QGridLayout(box);
+        if (look.plain)
+            grid->setContentsMargins(0, 0, 0, 0);
+        else
+            grid->setContentsMargins(8, 4, 8, 6);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(4);
+        applyLook(box, look, QPalette::Window, QPalette::WindowText, true);
+        buildChildren(frame, box, grid);
+        widget = box;
+        break;
+    }
+    case ui::Kind::Label: {
+        auto* label = new QLabel(host);
+        label->setTextFormat(Qt::PlainText);
+        applyLook(label, look, QPalette::Window, QPalette::WindowText, true);
+        widget = label;
+        break;
+    }
+    case ui::Kind::TextBox: {
+        auto& box = static_cast<ui::TextBox&>(control);
+        if (box.multiLine()) {
+            auto* edit = new QPlainTextEdit(host);
+            edit->setTabChangesFocus(true);
+            edit->setAcceptDrops(false);
+            applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+            sizeTextEdit(edit, boxChars(box), look.heightLines > 0 ? look.heightLines : 3);
+            widget = edit;
+        } else {
+            auto* edit = new QLineEdit(host);
+            edit->setAcceptDrops(false);
+            applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+            sizeLineEdit(edit, boxChars(box));
+            widget = edit;
+        }
+        connectEdits(box, widget);
+        break;
+    }
+    case ui::Kind::ComboBox: {
+        auto& box = static_cast<ui::ComboBox&>(control);
+        auto* combo = new QComboBox(host);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setAcceptDrops(false);
+        // Qt would pick the entry matching the typed text on Enter or when the
+        // box loses the focus; only the operator picks.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+        applyLook(combo, look, QPalette::Base, QPalette::Text, false);
+        combo->setMinimumContentsLength(boxChars(box));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        widget = combo;
+        connectEdits(box, widget);
+        break;
+    }
+    case ui::Kind::OptionButton: {
+        auto* option = new QRadioButton(host);
+        // The ui clears the other options of the group; Qt must not.
+        option->setAutoExclusive(false);
+        applyLook(option, look, QPalette::Window, QPalette::WindowText,
+                  look.background.has_value());
+        widget = option;
+        break;
+    }
+    case ui::Kind::CommandButton: {
+        auto* button = new QPushButton(host);
+        button->setAutoDefault(false);
+        applyLook(button, look, QPalette::Button, QPalette::ButtonText, false);
+        widget = button;
+        break;
+    }
+    case ui::Kind::Line: {
+        auto* line = new QFrame(host);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xc8, 0xc8, 0xc8));
+        line->setPalette(palette);
+        widget = line;
+        break;
+    }
+    }
+    widget->setObjectName(objectNameOf(control));
+    watch(widget, control);
+    return widget;
+}
+
+void FormWindow::makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, Binding& binding) {
+    for (int column : label.look.tokenColumns) {
+        auto* part = new QLabel(host);
+        part->setTextFormat(Qt::PlainText);
+        part->setObjectName(objectNameOf(label) + QLatin1Char('.') + QString::number(column));
+        applyLook(part, label.look, QPalette::Window, QPalette::WindowText, true);
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+        grid->addWidget(part, label.placement.row, column, Qt::AlignBottom);
+        binding.parts.push_back(part);
+        watch(part, label);
+    }
+    binding.widget = binding.parts.front();
+}
+
+void FormWindow::watch(QWidget* widget, ui::Control& control) {
+    owners_[widget] = &control;
+    widget->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        owners_[combo->lineEdit()] = &control;
+        combo->lineEdit()->installEventFilter(this);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        owners_[edit->viewport()] = &control;
+        edit->viewport()->installEventFilter(this);
+    }
+}
+
+void FormWindow::connectEdits(ui::TextBox& box, QWidget* widget) {
+    ui::TextBox* target = &box;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(edit, &QPlainTextEdit::textChanged, this,
+                [this, target, edit] { onEdited(*target, edit); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        auto* list = static_cast<ui::ComboBox*>(target);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, target, combo] { onEdited(*target, combo); });
+        connect(combo, &QComboBox::activated, this,
+                [this, list, combo](int index) { onPicked(*list, combo, index); });
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        connect(line, &QLineEdit::textEdited, this,
+                [this, target, line] { onEdited(*target, line); });
+    }
+}
+
+} // namespace vek::qt

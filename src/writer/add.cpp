@@ -1,0 +1,37 @@
+#include "writer/add.hpp"
+
+#include "checks/notice_checks.hpp"
+#include "common/numbers.hpp"
+#include "writer/antenna.hpp"
+
+namespace vek::writer {
+
+void addClick(forms::NoticeForm& form) {
+    const std::string result = checks::hasAntennaKeys(form);
+    if (result == checks::kEmpty) return;
+
+    std::string section;
+    if (result.empty()) {
+        section = antennaSection(form);
+    } else {
+        // The same box in every form and language.
+        form.beep();
+        const ui::Answer answer =
+            form.messageBox({.text = result + "Do you want to edit the antenna section?",
+                             .title = "Missing Keys - Antenna",
+                             .icon = ui::Icon::Question,
+                             .buttons = ui::Buttons::YesNo,
+                             .defaultAnswer = ui::Answer::Yes});
+        if (answer == ui::Answer::Yes) return;
+        // The section carries the number of the notice it will be written with:
+        // the counter moves only when a notice is written.
+        section = antennaSection(form, antennaErrorBlock(form.state.noticeCounter, result));
+    }
+
+    form.state.pendingAntennaText += section;
+    form.setText("TxtAntennaCnt",
+                 common::formatNumber(common::readLeadingNumber(form.text("TxtAntennaCnt")) + 1));
+    form.InitalizeAntenna();
+}
+
+} // namespace vek::writer

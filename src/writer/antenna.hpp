@@ -1,0 +1,31 @@
+// One antenna section of a notice: its key lines, rotation block and area blocks,
+// framed by "<ANTENNA>" and "</ANTENNA>", with the error block of an antenna kept
+// although keys are missing.
+#pragma once
+
+#include "forms/notice_form.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace vek::writer {
+
+// The antenna key lines, rotation block and area blocks of the section on screen;
+// "" when it gives none. Changes nothing.
+std::string fillAntVal(forms::NoticeForm& form);
+
+// The "<ANTENNA>" section of the antenna on screen, with `errorBlock` (may be
+// empty) before its closing tag.
+std::string antennaSection(forms::NoticeForm& form, const std::string& errorBlock = "");
+
+// The error block of an antenna kept with missing keys in notice `counter`: its
+// header line, then the missing-keys text as the check gave it.
+std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys);
+
+// The "<ANTENNA>" section of the antenna on screen for the notice being saved, or
+// "" for none. An incomplete antenna is shown to the operator: going back to edit
+// sets keepEditing, which stops the save. Never clears the antenna boxes: the save
+// clears both sections once the notice is in the file.
+std::string fillAntenna(forms::NoticeForm& form);
+
+} // namespace vek::writer

@@ -1,0 +1,32 @@
+// The receiving (T13: transmitting) area blocks of an antenna section. The
+// completeness checks use fillMulti and fillZone as their emptiness probes: a
+// point or a zone counts as filled exactly when its block is not empty.
+#pragma once
+
+#include "common/notice_type.hpp"
+#include "forms/notice_form.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace vek::writer {
+
+// One T11 receiving station: "" when it has neither a site name nor a country,
+// whatever its coordinates and noise temperature hold.
+std::string fillPoint(std::string_view site, std::string_view country, std::string_view longitude,
+                      std::string_view latitude, std::string_view noiseTemperature);
+
+// One point of a multipoint, from coordinates already formatted by
+// formatCoordinate: "" when both are empty.
+std::string fillMulti(std::string_view longitude, std::string_view latitude);
+
+// One zone of a T12 (receiving) or T13 (transmitting) area: "" for an empty zone.
+std::string fillZone(common::NoticeType type, std::string_view zoneId);
+
+// The area blocks of the antenna section on screen, in the geometry the form's
+// options choose: T11 stations (rows 1 to 5, then the sixth-row entries) unless
+// MULTIPOINT is chosen; T12 zones, else its multipoint, else its circle; T13
+// zones, else its circle; T14 none. Reads the boxes and lists, changes nothing.
+std::string fillArea(forms::NoticeForm& form);
+
+} // namespace vek::writer

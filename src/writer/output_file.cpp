@@ -1,0 +1,127 @@
+#include "writer/output_file.hpp"
+
+#include "common/regional.hpp"
+#include "shell/usage_log.hpp"
+#include "ui/text.hpp"
+#include "writer/format.hpp"
+#include "writer/refusal.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+namespace vek::writer {
+
+namespace {
+
+const std::string kFileName = "FicheroOut";
+
+void tellNotWritten(forms::NoticeForm& form, const std::string& reason) {
+    refuseSave(form, "The output file " + form.text(kFileName) + " could not be written: " + reason,
+               "");
+}
+
+void tellNotCreated(forms::NoticeForm& form, const std::string& reason, bool written) {
+    std::string what = written ? " could not be written: " : " could not be created: ";
+    refuseSave(form, "The output file " + form.text(kFileName) + what + reason, kFileName);
+}
+
+} // namespace
+
+std::string headText(const ui::DateTime& capturedAt, const std::string& userName,
+                     const std::string& notifyingAdministration) {
+    return "File captured on " + common::formatShortDate(capturedAt) + "-" +
+           common::formatTime(capturedAt) + kCrLf + "Processed by " + userName + kCrLf + "<HEAD>" +
+           kCrLf + formatKeyLine("t_adm", notifyingAdministration) + "</HEAD>" + kCrLf;
+}
+
+std::string tailText(std::int32_t noticesWritten) {
+    if (noticesWritten < 1) return {};
+    // The count stands where a sign would: one blank before the digits.
+    return std::string("<TAIL>") + kCrLf +
+           formatKeyLine("t_num_notices ", " " + std::to_string(noticesWritten)) + "</TAIL>" +
+           kCrLf + kCrLf;
+}
+
+bool createOutputFile(forms::NoticeForm& form) {
+    ui::Host& host = form.host();
+    const std::string& name = form.text(kFileName);
+    auto path = common::localPath(name, host);
+    if (!path) {
+        // A drive letter that stands for no folder here.
+        tellNotCreated(form, std::strerror(ENOENT), false);
+        return false;
+    }
+    if (host.files().exists(*path)) {
+        // Two runs can propose the same name; an earlier file goes only on request.
+        form.beep();
+        ui::Answer answer = form.messageBox(
+            {.text = "The file " + name + " already exists. Do you want to replace it?",
+             .title = std::nullopt,
+             .icon = ui::Icon::Question,
+             .buttons = ui::Buttons::YesNo,
+             .defaultAnswer = ui::Answer::No});
+        if (answer != ui::Answer::Yes) {
+            form.setFocus(kFileName);
+            form.state.keepEditing = true;
+            return false;
+        }
+    }
+    std::string error;
+    std::unique_ptr<ui::OutputFile> file = host.files().create(*path, error);
+    if (!file) {
+        tellNotCreated(form, error, false);
+        return false;
+    }
+    std::string head = headText(host.now(), shell::getWindowsUserName(host), form.text("nAdm"));
+    if (!file->write(ui::toCp1252(head), error)) {
+        std::string ignored;
+        file->close(ignored);
+        tellNotCreated(form, error, true);
+        return false;
+    }
+    form.state.outputFile = std::move(file);
+    form.state.outputFileOpen = true;
+    form.box(kFileName).setLocked(true);
+    return true;
+}
+
+bool appendToOutputFile(forms::NoticeForm& form, const std::string& text) {
+    std::string error;
+    if (!form.state.outputFile) {
+        tellNotWritten(form, std::strerror(EBADF));
+        return false;
+    }
+    if (!form.state.outputFile->write(ui::toCp1252(text), error)) {
+        tellNotWritten(form, error);
+        return false;
+    }
+    return true;
+}
+
+bool closeOutputFile(forms::NoticeForm& form) {
+    std::string tail = tailText(form.state.noticeCounter - 1);
+    if (!tail.empty() && !appendToOutputFile(form, tail)) return false;
+    std::string error;
+    bool closed = !form.state.outputFile || form.state.outputFile->close(error);
+    form.state.outputFile.reset();
+    form.state.outputFileOpen = false;
+    // Every byte was flushed with its write, so a failing close loses nothing the
+    // operator could still save; it is told all the same, and the run ends.
+    if (!closed) tellNotWritten(form, error);
+    return true;
+}
+
+void closeOutputFileSilently(forms::NoticeForm& form) {
+    if (!form.state.outputFile) {
+        form.state.outputFileOpen = false;
+        return;
+    }
+    std::string error;
+    std::string tail = tailText(form.state.noticeCounter - 1);
+    if (!tail.empty()) form.state.outputFile->write(ui::toCp1252(tail), error);
+    form.state.outputFile->close(error);
+    form.state.outputFile.reset();
+    form.state.outputFileOpen = false;
+}
+
+} // namespace vek::writer

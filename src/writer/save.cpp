@@ -1,0 +1,141 @@
+#include "writer/save.hpp"
+
+#include "checks/notice_checks.hpp"
+#include "common/numbers.hpp"
+#include "common/value_checks.hpp"
+#include "writer/add.hpp"
+#include "writer/format.hpp"
+#include "writer/notice_text.hpp"
+#include "writer/output_file.hpp"
+#include "writer/refusal.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace vek::writer {
+
+namespace {
+
+struct LetterCheck {
+    std::array<const char*, 3> data; // boxes that make the letter necessary; "" for none
+    const char* letter;
+    bool (*valid)(std::string_view);
+    const char* message;
+};
+
+const char* const kUnitMessage = "The units for the frequency must be selected";
+const char* const kEastWestMessage = "The direction (E or W) must be selected";
+const char* const kNorthSouthMessage = "The direction (N or S) must be selected";
+
+// A letter that is not one of its set is refused as if it were missing: the
+// writer could only drop the coordinate or write the frequency as 0.
+const std::array<LetterCheck, 7> kLetterChecks{{
+    {{"trgFreq", "", ""}, "Unit", common::isValidFreqUnit, kUnitMessage},
+    {{"freq", "", ""}, "Units1", common::isValidFreqUnit, kUnitMessage},
+    {{"freqCarr", "", ""}, "Units2", common::isValidFreqUnit, kUnitMessage},
+    {{"deg", "min", "sec"}, "EW1", common::isValidEW, kEastWestMessage},
+    {{"Ldeg", "LMin", "Lsec"}, "NS1", common::isValidNS, kNorthSouthMessage},
+    {{"trgDeg", "trgMin", "trgsec"}, "EW", common::isValidEW, kEastWestMessage},
+    {{"trgLdeg", "trgLMin", "trgLsec"}, "NS", common::isValidNS, kNorthSouthMessage},
+}};
+
+// A frequency that is no number, or too large to be written in MHz, would be
+// written as 0; its field refuses it when left, but a close can skip that.
+bool frequencyWritable(forms::NoticeForm& form, const LetterCheck& check) {
+    if (check.valid != common::isValidFreqUnit) return true;
+    const std::string& text = form.text(check.data[0]);
+    return common::isNumeric(text) &&
+           std::isfinite(convertToMHz(common::readLeadingNumber(text), form.text(check.letter)));
+}
+
+// True when every frequency has its unit and every coordinate its hemisphere.
+bool lettersPresent(forms::NoticeForm& form) {
+    for (const LetterCheck& check : kLetterChecks) {
+        bool hasData = false;
+        for (const char* name : check.data)
+            if (*name != '\0' && !form.text(name).empty()) hasData = true;
+        if (!hasData) continue;
+        if (!check.valid(form.text(check.letter))) {
+            refuseSave(form, check.message, check.letter);
+            return false;
+        }
+        if (!frequencyWritable(form, check)) {
+            refuseSave(form, "Value must be numerical", check.data[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* noticeQuestion(forms::NoticeForm& form) {
+    return form.type() == common::NoticeType::T11 ? "Do you want to edit the notice section?"
+                                                  : "Do you want to edit the notice?";
+}
+
+// Writes the notice on screen; the sections are cleared only once it is in the file.
+void writeNotice(forms::NoticeForm& form) {
+    std::string block = fillNotice(form);
+    if (block.empty()) return;
+    if (!appendToOutputFile(form, block + "\r\n")) return;
+    form.state.noticeCounter += 1;
+    form.setText("NtcCount", std::to_string(form.state.noticeCounter));
+    form.InitalizeNotice();
+    form.InitalizeAntenna();
+}
+
+} // namespace
+
+void nextClick(forms::NoticeForm& form) {
+    if (form.text("nAdm").empty()) {
+        refuseSave(form, "The notifying administration must be entered", "nAdm");
+        return;
+    }
+    form.state.keepEditing = false;
+    if (!form.state.outputFileOpen && !createOutputFile(form)) return;
+    if (!lettersPresent(form)) return;
+
+    std::string result = checks::missingKeys(form);
+    if (result == checks::kExit || result == checks::kEmpty) return;
+    if (!result.empty()) {
+        form.beep();
+        ui::Answer answer = form.messageBox({.text = result + noticeQuestion(form),
+                                             .title = "Missing Keys - Notice",
+                                             .icon = ui::Icon::Question,
+                                             .buttons = ui::Buttons::YesNo,
+                                             .defaultAnswer = ui::Answer::Yes});
+        if (answer == ui::Answer::Yes) {
+            form.state.keepEditing = true;
+            return;
+        }
+        if (form.type() == common::NoticeType::T11) form.state.noticeMissingKeys = result;
+    }
+    writeNotice(form);
+}
+
+void finishClick(forms::NoticeForm& form) {
+    nextClick(form);
+    if (form.state.keepEditing) return;
+    if (!closeOutputFile(form)) return;
+    if (ui::Window* window = form.window()) window->close();
+}
+
+void unloadForm(forms::NoticeForm& form, bool& cancel) {
+    if (!form.state.outputFileOpen) return;
+    finishClick(form);
+    if (form.state.outputFileOpen) cancel = true;
+}
+
+void NoticeWriter::attach(forms::NoticeForm& form) {
+    // A file still open from an earlier opening is finished before the new run
+    // can create its own.
+    if (form.state.outputFile) closeOutputFileSilently(form);
+    form.commands.next = [&form] { nextClick(form); };
+    form.commands.finish = [&form] { finishClick(form); };
+    form.commands.add = [&form] { addClick(form); };
+    form.commands.unload = [&form](bool& cancel) { unloadForm(form, cancel); };
+    if (endHooked_.insert(&form).second)
+        form.session().app.atProgramEnd([&form] { closeOutputFileSilently(form); });
+}
+
+} // namespace vek::writer

@@ -1,0 +1,124 @@
+#include "gui/gui_support.hpp"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace vek::guitest {
+
+namespace {
+
+// The offscreen platform says, for every window shown, what it cannot do.
+QtMessageHandler previousHandler = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+} // namespace
+
+void ensureApplication() {
+    if (QApplication::instance() != nullptr) return;
+    previousHandler = qInstallMessageHandler(quietPlatform);
+    // An offscreen screen of an office desk's size (the platform's own is 800x600).
+    QTemporaryDir config;
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
+    if (platform == QLatin1String("offscreen")) {
+        QFile screens(config.filePath("screens.json"));
+        if (screens.open(QIODevice::WriteOnly)) {
+            screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280,
+                "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.close();
+            platform += ":configfile=" + screens.fileName();
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "vek-gui-tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+HostFixture::HostFixture() {
+    host.attach(app);
+    // The usage log and the output files go to a folder of the test's own.
+    host.setDriveBase(drives.path().toStdString() + "/");
+    host.boxHandler = [this](QMessageBox& box, const ui::MessageBoxSpec& spec) {
+        if (whileBoxShown) whileBoxShown();
+        ui::Answer answer = spec.buttons == ui::Buttons::Ok ? ui::Answer::Ok : spec.defaultAnswer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.erase(answers.begin());
+        }
+        boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), answer});
+        return answer;
+    };
+}
+
+void ProgramFixture::run(const std::function<void()>& operate, bool endAfter) {
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        hung = true;
+        app.endProgram();
+    });
+    watchdog.start(30000);
+    QTimer::singleShot(0, [&] {
+        operate();
+        if (endAfter && !app.ended()) app.endProgram();
+    });
+    program.run();
+    EXPECT_FALSE(hung) << "the program did not come back to the test";
+}
+
+void ProgramFixture::inNextWindow(const std::function<void()>& operate) {
+    QTimer::singleShot(0, operate);
+}
+
+qt::FormWindow* ProgramFixture::window(const std::string& name) const {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<qt::FormWindow*>(top);
+        if (window != nullptr && window->uiWindow() != nullptr &&
+            window->objectName() == QString::fromStdString(name))
+            return window;
+    }
+    return nullptr;
+}
+
+void click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void clickAt(QWidget* widget, QPoint at) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has Qt's focus";
+    QTest::keyClick(target, key, modifiers);
+}
+
+void type(const QString& text) {
+    for (QChar ch : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has Qt's focus";
+        if (ch.unicode() < 128)
+            QTest::keyClick(target, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+bool activate(QWidget* window) {
+    if (window == nullptr) return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 2000);
+}
+
+} // namespace vek::guitest
