@@ -267,12 +267,12 @@ const FormSpec& specT12() {
                 {.kind = K::CommandButton, .name = "New", .container = "SideColumn", .tab = 215, .caption = "&Reset", .place = {9, 0}},
                 {.kind = K::Label, .name = "LblRemarks", .container = "SideColumn", .caption = "Label11", .flags = Red, .place = {10, 0}},
                 {.kind = K::TextBox, .name = "TxtRemarks", .container = "SideColumn", .tab = 222, .flags = MultiLine, .place = {11, 0}, .width = 24},
-                // Labels that lie on the window behind the frames and are never seen. Label6 element 2 ("0-1a") belongs
-                // here too; it waits until a window can hold two elements of one name.
+                // Labels that lie on the window behind the frames and are never seen.
                 {.kind = K::Frame, .name = "RowBehind", .flags = Plain | Hidden, .place = {2, 0}},
                 {.kind = K::Label, .name = "Label17", .element = 1, .container = "RowBehind", .caption = "k/M/G", .place = {0, 0}},
                 {.kind = K::Label, .name = "Label52", .container = "RowBehind", .caption = "Label52", .place = {0, 1}},
                 {.kind = K::Label, .name = "Label58", .container = "RowBehind", .caption = "Label58", .place = {0, 2}},
+                {.kind = K::Label, .name = "Label6", .element = 2, .container = "RowBehind", .caption = "0-1a", .place = {0, 3}},
             },
         .noticeClear =
             {

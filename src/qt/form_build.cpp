@@ -14,12 +14,15 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace vek::qt {
 
@@ -51,6 +54,17 @@ void applyLook(QWidget* widget, const ui::Look& look, QPalette::ColorRole back,
     }
 }
 
+// A box the program has disabled (a counter it keeps) still reads as a box: its
+// ground stays as it is, and its text keeps its own colour where it has one.
+void keepGroundWhenDisabled(QWidget* box, const ui::Look& look) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
+    if (look.foreground)
+        palette.setColor(QPalette::Disabled, QPalette::Text, colorOf(*look.foreground));
+    box->setPalette(palette);
+}
+
 // How many characters wide a box is drawn.
 int boxChars(const ui::TextBox& box) {
     if (box.look.widthChars > 0) return box.look.widthChars;
@@ -63,7 +77,34 @@ int charWidth(const QWidget* widget) {
     return std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
 }
 
-void sizeLineEdit(QLineEdit* edit, int chars) {
+// A box as wide as the form asks (Qt's own hint is about seventeen characters
+// whatever the box holds); in a table column it may be drawn wider.
+template <class Base> class SizedBox : public Base {
+public:
+    using Base::Base;
+    void setNaturalWidth(int width) {
+        width_ = width;
+        this->setFixedWidth(width);
+    }
+    // In a table column the box fills the column; its hint stays its own width.
+    void fillColumn() {
+        this->setMaximumWidth(QWIDGETSIZE_MAX);
+        this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
+    }
+    QSize sizeHint() const override { return withWidth(Base::sizeHint()); }
+    QSize minimumSizeHint() const override { return withWidth(Base::minimumSizeHint()); }
+
+private:
+    QSize withWidth(QSize size) const {
+        if (width_ > 0) size.setWidth(width_);
+        return size;
+    }
+    int width_ = 0;
+};
+using LineBox = SizedBox<QLineEdit>;
+using ListBox = SizedBox<QComboBox>;
+
+void sizeLineEdit(LineBox* edit, int chars) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
@@ -71,7 +112,36 @@ void sizeLineEdit(QLineEdit* edit, int chars) {
     // Two pixels of inner margin on each side, as QLineEdit draws.
     QSize text(charWidth(edit) * chars + 4, metrics.height());
     QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit);
-    edit->setFixedWidth(size.width());
+    edit->setNaturalWidth(size.width());
+    // A box in another font (fixed width) keeps the height of the boxes beside it.
+    if (edit->font() != edit->parentWidget()->font()) {
+        // The text height QLineEdit asks for: at least 14, with a pixel above and below.
+        const int line = std::max(QFontMetrics(edit->parentWidget()->font()).height(), 14) + 2;
+        QSize plain(text.width(), line);
+        edit->setFixedHeight(
+            edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, plain, edit).height());
+    }
+}
+
+// A list box's text field as wide as a box of as many characters, plus its arrow.
+void sizeComboBox(ListBox* combo, int chars) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    option.frame = true;
+    QFontMetrics metrics(combo->font());
+    QSize text(charWidth(combo) * chars + 4, metrics.height());
+    QSize size = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo);
+    combo->setNaturalWidth(size.width());
+}
+
+// Where several boxes stand in one column, row under row, they make a table.
+bool isCellBox(const ui::Control& control) {
+    const ui::Placement& p = control.placement;
+    if (p.rowSpan > 1 || p.columnSpan > 1) return false;
+    if (control.kind() == ui::Kind::ComboBox) return true;
+    return control.kind() == ui::Kind::TextBox &&
+           !static_cast<const ui::TextBox&>(control).multiLine();
 }
 
 void sizeTextEdit(QPlainTextEdit* edit, int chars, int lines) {
@@ -121,9 +191,12 @@ void FormWindow::build() {
     scroll_->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
 
+    // In the order the controls were made, so that a window is built the same
+    // way every time.
     ++mirroring_;
-    for (auto& [control, binding] : bindings_)
-        mirrorAll(binding);
+    mirrorAll(self);
+    for (ui::Control* control : window.controls())
+        if (Binding* binding = bindingOf(*control)) mirrorAll(*binding);
     --mirroring_;
     // Qt never chooses the focus: neither a click nor Tab moves it by itself.
     setFocusPolicy(Qt::NoFocus);
@@ -143,6 +216,15 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         rows = std::max(rows, p.row + std::max(p.rowSpan, 1));
         byRow[p.row].push_back(child.get());
     }
+
+    std::set<std::pair<int, int>> boxCells;
+    for (const auto& child : container.children())
+        if (isCellBox(*child)) boxCells.emplace(child->placement.row, child->placement.column);
+    auto inTable = [&boxCells](const ui::Control& control) {
+        const ui::Placement& p = control.placement;
+        return isCellBox(control) &&
+               (boxCells.count({p.row - 1, p.column}) || boxCells.count({p.row + 1, p.column}));
+    };
 
     // Command buttons side by side in one row, with nothing else in it, stay
     // together at their natural widths, as a dialog's row of buttons.
@@ -194,6 +276,15 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         switch (control.kind()) {
         case ui::Kind::TextBox:
         case ui::Kind::ComboBox:
+            if (!side && inTable(control)) {
+                // The boxes of a table column share its width, so that the
+                // column reads as one under its header.
+                if (auto* edit = dynamic_cast<LineBox*>(widget)) edit->fillColumn();
+                if (auto* combo = dynamic_cast<ListBox*>(widget)) combo->fillColumn();
+                align = Qt::AlignVCenter;
+                break;
+            }
+            [[fallthrough]];
         case ui::Kind::CommandButton:
         case ui::Kind::OptionButton:
             align = (side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -204,8 +295,11 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         default:
             break;
         }
-        grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), std::max(p.columnSpan, 1),
-                        align);
+        int columnSpan = std::max(p.columnSpan, 1);
+        // A line crosses its whole container, the spare width at the right included.
+        if (control.kind() == ui::Kind::Line)
+            columnSpan = std::max(columnSpan, columns + 1 - p.column);
+        grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), columnSpan, align);
     }
 
     if (isWindow) {
@@ -234,7 +328,11 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
         else
             grid->setContentsMargins(8, 4, 8, 6);
         grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(4);
+        // Rows of labels over their boxes stand further apart than a label from
+        // its box, so that each label reads with the box under it.
+        const bool ofRows = std::any_of(frame.children().begin(), frame.children().end(),
+                                        [](const auto& child) { return child->look.plain; });
+        grid->setVerticalSpacing(ofRows ? 10 : 4);
         applyLook(box, look, QPalette::Window, QPalette::WindowText, true);
         buildChildren(frame, box, grid);
         widget = box;
@@ -254,12 +352,14 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
             edit->setTabChangesFocus(true);
             edit->setAcceptDrops(false);
             applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+            keepGroundWhenDisabled(edit, look);
             sizeTextEdit(edit, boxChars(box), look.heightLines > 0 ? look.heightLines : 3);
             widget = edit;
         } else {
-            auto* edit = new QLineEdit(host);
+            auto* edit = new LineBox(host);
             edit->setAcceptDrops(false);
             applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+            keepGroundWhenDisabled(edit, look);
             sizeLineEdit(edit, boxChars(box));
             widget = edit;
         }
@@ -268,7 +368,7 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
     }
     case ui::Kind::ComboBox: {
         auto& box = static_cast<ui::ComboBox&>(control);
-        auto* combo = new QComboBox(host);
+        auto* combo = new ListBox(host);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
@@ -278,9 +378,9 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
         QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
         QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         applyLook(combo, look, QPalette::Base, QPalette::Text, false);
-        combo->setMinimumContentsLength(boxChars(box));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        keepGroundWhenDisabled(combo, look);
         combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        sizeComboBox(combo, boxChars(box));
         widget = combo;
         connectEdits(box, widget);
         break;
@@ -319,7 +419,14 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
 }
 
 void FormWindow::makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, Binding& binding) {
-    for (int column : label.look.tokenColumns) {
+    const std::vector<int>& columns = label.look.tokenColumns;
+    const int end = label.placement.column + std::max(label.placement.columnSpan, 1);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = columns[i];
+        // A part reaches to the next part's column: a long word over narrow boxes
+        // ("longitude" over degrees, minutes, seconds) then spreads over them
+        // instead of widening the first one.
+        const int next = i + 1 < columns.size() ? columns[i + 1] : end;
         auto* part = new QLabel(host);
         part->setTextFormat(Qt::PlainText);
         part->setObjectName(objectNameOf(label) + QLatin1Char('.') + QString::number(column));
@@ -327,7 +434,8 @@ void FormWindow::makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, 
         QSizePolicy policy = part->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         part->setSizePolicy(policy);
-        grid->addWidget(part, label.placement.row, column, Qt::AlignBottom);
+        grid->addWidget(part, label.placement.row, column, 1, std::max(next - column, 1),
+                        Qt::AlignBottom);
         binding.parts.push_back(part);
         watch(part, label);
     }

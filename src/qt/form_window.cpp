@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -175,7 +176,18 @@ QRect FormWindow::screenRoom() const {
     return screen->availableGeometry().adjusted(0, 0, -16, -48);
 }
 
-QSize FormWindow::fittedSize() const {
+void FormWindow::refreshSizeHints() {
+    // While the window is not yet shown, a caption set after a container was
+    // first laid out updates only the layout right around it; the layouts further
+    // out keep the hints they cached (until the window shows and lays out again),
+    // and the window would be measured too small. Every hint is taken afresh.
+    for (QWidget* widget : content_->findChildren<QWidget*>())
+        widget->updateGeometry();
+    content_->layout()->invalidate();
+}
+
+QSize FormWindow::fittedSize() {
+    refreshSizeHints();
     QSize want = content_->sizeHint();
     QSize limit = screenRoom().size();
     QSize size = want;
@@ -245,8 +257,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         return onRelease(control, static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     case QEvent::Wheel:
+        // Only the box the ui has focused may scroll its list; over any other box
+        // the wheel goes on to the window, which scrolls when it is too big.
+        if (!isBox(control) || (ui_ != nullptr && ui_->focused() == control)) return false;
+        event->ignore();
+        return true;
     case QEvent::ContextMenu:
-        // Only the box the ui has focused may scroll its list or offer its menu.
+        // Only the box the ui has focused may offer its menu.
         return isBox(control) && (ui_ == nullptr || ui_->focused() != control);
     default:
         return false;

@@ -89,7 +89,9 @@ private:
 
     // Size and place on the screen (form_window.cpp).
     QRect screenRoom() const;
-    QSize fittedSize() const;
+    // The size that shows the whole contents, within the screen.
+    QSize fittedSize();
+    void refreshSizeHints();
     // Grows the window, once the ui's changes are in, when its contents grew.
     void scheduleFit();
 

@@ -194,7 +194,7 @@ void Window::operatorClick(Control& control) {
     BusyGuard guard(busy_);
     if (!guard.owner() || closed_) return;
     beginAction();
-    if (!control.shown() || !control.enabled()) return;
+    if (!control.shown() || !control.enabledInTree()) return;
     if (auto* label = dynamic_cast<Label*>(&control)) {
         if (label->onClick) label->onClick();
         pump();
@@ -214,7 +214,7 @@ void Window::operatorClick(Control& control) {
     }
     // A refusal on the way back: the operator is on the refused field, no click.
     if (closed_ || app_.ended() || app_.boxesShown() != boxesBefore) return;
-    if (!control.shown() || !control.enabled()) return;
+    if (!control.shown() || !control.enabledInTree()) return;
     if (option != nullptr) {
         option->setValue(true);
         if (option->onClick) option->onClick();

@@ -2,12 +2,38 @@
 // with a scripted host and prints what the operator would see.
 //
 // One command per line; blank lines and lines starting with '#' are skipped.
-//   set-up, before start:  now YYYY-MM-DD HH:MM:SS | user [NAME] | drive L DIR
-//   operator actions:      start | click NAME | focus NAME | tab | backtab |
-//                          type [TEXT] | key CODE | pick N | answer yes|no | close
-//   observations:          show NAME | show focus
-// The transcript has one line per event: open NAME "TITLE", closed NAME, beep,
-// box ICON "TITLE" "TEXT" ANSWER, end, and the lines the observations print.
+// Set-up, before start:
+//   now YYYY-MM-DD HH:MM:SS   the clock, fixed for the run (default 2026-12-09 14:05:09)
+//   user NAME                 the logon name; "user" alone: none (default clerk7)
+//   drive L DIR               drive letter L stands for folder DIR; without it the
+//                             usage log, on drive m, is lost
+// Operator actions, on the active window (the last shown and not yet closed):
+//   start                     starts the program
+//   click NAME                option button, command button or clickable label
+//   focus NAME                a mouse click into a box
+//   tab | backtab             the Tab key, forwards or backwards
+//   type [TEXT]               selects the focused box's whole text and types TEXT
+//                             (the rest of the line, taken literally) over it key by
+//                             key; "type" alone empties the box
+//   key CODE                  one key with that character code (13 Enter, 8 Backspace)
+//   pick N                    entry N, from 0, of the focused combo box's list
+//   answer yes | answer no    the answer of the next Yes/No box (queued ahead; OK
+//                             boxes need none)
+//   close                     the close box of the active window
+// Observations:
+//   show NAME                 NAME, then key="value" pairs: text, visible, enabled,
+//                             locked, align (0 left, 1 right, 2 centred), items and
+//                             selected for a combo box, value for an option button,
+//                             caption for a label, button, frame or window, and
+//                             tooltip when there is one; booleans are 1 or 0, and
+//                             visible/enabled are the control's own flags
+//   show focus                "focus NAME", or "focus none"
+// The transcript has one line per event, in order: open NAME "TITLE", closed NAME,
+// beep, box ICON "TITLE" "TEXT" ANSWER (TITLE "" for a box without a title of its
+// own), end; texts escape \r \n \t \\ and \". Files are written in the working
+// folder. The end of the script ends the program (its open files are finished).
+// An unknown command or control, a Yes/No box without a queued answer, or a
+// command after the program ended stops the run with status 2.
 #pragma once
 
 #include <iosfwd>

@@ -149,11 +149,16 @@ TEST_P(FormDesign, DesignMatchesTheInventory) {
             EXPECT_TRUE(ctl->shown());
         }
     }
-    // Names are unique, whatever their case, and nothing outside the inventory
-    // takes the focus.
+    // Names are unique, whatever their case (elements of one group share theirs),
+    // and nothing outside the inventory takes the focus.
     Names seen;
     for (ui::Control* ctl : f.window().controls()) {
-        EXPECT_TRUE(seen.insert(lower(ctl->name())).second) << ctl->name();
+        std::string key = lower(ctl->name()) + "(" + std::to_string(ctl->element()) + ")";
+        EXPECT_TRUE(seen.insert(key).second) << ctl->name();
+        EXPECT_EQ(f.window().find(ctl->name())->element() == ctl->element() ||
+                      ctl->kind() == ui::Kind::Label,
+                  true)
+            << "only labels may share a name: " << ctl->name();
         if (ctl->focusable()) {
             EXPECT_TRUE(listed.count(ctl->name())) << ctl->name();
         }
