@@ -12,7 +12,7 @@ namespace vek::qt {
 // The title of a box that has none of its own.
 inline constexpr const char* kApplicationTitle = "ZAN Offline Data Capture System";
 
-// A modal box for the spec, not yet shown.
+// A modal box as described, not yet shown.
 std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxSpec& spec, QWidget* parent);
 
 // The operator's answer once the box has closed; a box closed without a button
