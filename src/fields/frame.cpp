@@ -7,9 +7,13 @@
 
 namespace vek::fields {
 
-Message inEnglish(std::string text) { return {text, text, text}; }
+Message inEnglish(std::string text) {
+    return {text, text, text};
+}
 
-int RuleContext::currentYear() { return form.host().now().year; }
+int RuleContext::currentYear() {
+    return form.host().now().year;
+}
 
 Test numeric(Message message) {
     return {[](RuleContext& c) { return common::isNumeric(c.text()); }, std::move(message), {}};
@@ -79,10 +83,11 @@ Style defaultStyle(common::NoticeType type) {
 
 void refuse(forms::NoticeForm& form, Style style, const Message& message, bool beep) {
     if (beep) form.beep();
-    ui::MessageBoxSpec box;
+    ui::MessageBoxRequest box;
     box.text = message.english;
     switch (style) {
-    case Style::Plain: break;
+    case Style::Plain:
+        break;
     case Style::Error:
         box.icon = ui::Icon::Exclamation;
         box.title = "Error";
@@ -98,7 +103,8 @@ void refuse(forms::NoticeForm& form, Style style, const Message& message, bool b
         case common::Language::Spanish:
             if (!message.spanish.empty()) box.text = message.spanish;
             break;
-        case common::Language::English: break;
+        case common::Language::English:
+            break;
         }
         break;
     }

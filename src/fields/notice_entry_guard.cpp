@@ -2,7 +2,7 @@
 // suppression or withdrawal refers to. Entering one under any other intent (or
 // none yet) beeps, says so and sends the operator on to the notice's frequency.
 #include "fields/rule_book.hpp"
-#include "forms/specs.hpp"
+#include "forms/designs.hpp"
 
 #include <string>
 
@@ -23,7 +23,7 @@ void admitRecordedAssignment(RuleContext& context) {
 
 // Every form guards the whole group that its intent options show and hide.
 void addEntryGuardRules(RuleBook& book, common::NoticeType type) {
-    for (const std::string& field : forms::formSpec(type).recordedGroup) {
+    for (const std::string& field : forms::formDesign(type).recordedGroup) {
         Rule rule;
         rule.field = field;
         rule.event = Event::Enter;

@@ -8,97 +8,101 @@ namespace vek::forms {
 
 namespace {
 
-ui::Container& containerOf(ui::Window& window, const ControlSpec& spec) {
-    if (spec.container.empty()) return window;
-    auto* container = dynamic_cast<ui::Container*>(window.find(spec.container));
+ui::Container& containerOf(ui::Window& window, const ControlDesign& design) {
+    if (design.container.empty()) return window;
+    auto* container = dynamic_cast<ui::Container*>(window.find(design.container));
     if (container == nullptr)
-        throw std::logic_error("control " + spec.name + " placed in unknown " + spec.container);
+        throw std::logic_error("control " + design.name + " placed in unknown " + design.container);
     return *container;
 }
 
-void applyLook(ui::Control& control, const ControlSpec& spec) {
-    control.placement = spec.place;
-    control.look.widthChars = spec.width;
-    control.look.fixedFont = (spec.flags & FixedFont) != 0;
-    control.look.bold = (spec.flags & Bold) != 0;
-    control.look.plain = (spec.flags & Plain) != 0;
-    control.look.tokenColumns = spec.tokenColumns;
-    if (spec.flags & Grey) control.look.background = kLightGrey;
-    if (spec.flags & Red) control.look.foreground = kRed;
-    if (spec.flags & Blue) control.look.foreground = kBlue;
-    control.setTabIndex(spec.tab);
-    if (!spec.tooltip.empty()) control.setTooltip(spec.tooltip);
-    if (spec.flags & Hidden) control.setVisible(false);
-    if (spec.flags & Disabled) control.setEnabled(false);
+void applyLook(ui::Control& control, const ControlDesign& design) {
+    control.placement = design.place;
+    control.look.widthChars = design.width;
+    control.look.fixedFont = (design.flags & FixedFont) != 0;
+    control.look.bold = (design.flags & Bold) != 0;
+    control.look.plain = (design.flags & Plain) != 0;
+    control.look.tokenColumns = design.tokenColumns;
+    if (design.flags & Grey) control.look.background = kLightGrey;
+    if (design.flags & Red) control.look.foreground = kRed;
+    if (design.flags & Blue) control.look.foreground = kBlue;
+    control.setTabIndex(design.tab);
+    if (!design.tooltip.empty()) control.setTooltip(design.tooltip);
+    if (design.flags & Hidden) control.setVisible(false);
+    if (design.flags & Disabled) control.setEnabled(false);
 }
 
-ui::Align alignmentOf(const ControlSpec& spec) {
-    if (spec.flags & Centred) return ui::Align::Center;
-    if (spec.flags & RightAligned) return ui::Align::Right;
+ui::Align alignmentOf(const ControlDesign& design) {
+    if (design.flags & Centred) return ui::Align::Center;
+    if (design.flags & RightAligned) return ui::Align::Right;
     return ui::Align::Left;
 }
 
 } // namespace
 
-NoticeForm::NoticeForm(common::Session& session, const FormSpec& spec)
-    : session_(session), spec_(spec) {}
+NoticeForm::NoticeForm(common::Session& session, const FormDesign& design)
+    : session_(session), design_(design) {}
 
 void NoticeForm::build() {
-    window_ = std::make_unique<ui::Window>(session_.app, std::string(windowName(spec_.type)));
+    window_ = std::make_unique<ui::Window>(session_.app, std::string(windowName(design_.type)));
     ui::Window& w = *window_;
-    w.setTitle(spec_.designTitle);
+    w.setTitle(design_.designTitle);
     w.look.background = kWindowGrey;
-    for (const ControlSpec& spec : spec_.controls) {
-        ui::Container& parent = containerOf(w, spec);
+    for (const ControlDesign& design : design_.controls) {
+        ui::Container& parent = containerOf(w, design);
         ui::Control* made = nullptr;
-        switch (spec.kind) {
+        switch (design.kind) {
         case ui::Kind::Frame: {
-            auto& frame = parent.add<ui::Frame>(spec.name, spec.element);
-            frame.setCaption(spec.caption);
+            auto& frame = parent.add<ui::Frame>(design.name, design.element);
+            frame.setCaption(design.caption);
             made = &frame;
             break;
         }
         case ui::Kind::Label: {
-            auto& label = parent.add<ui::Label>(spec.name, spec.element);
-            label.setCaption(spec.caption);
-            label.setAlignment(alignmentOf(spec));
+            auto& label = parent.add<ui::Label>(design.name, design.element);
+            label.setCaption(design.caption);
+            label.setAlignment(alignmentOf(design));
             made = &label;
             break;
         }
-        case ui::Kind::Line: made = &parent.add<ui::Line>(spec.name); break;
+        case ui::Kind::Line:
+            made = &parent.add<ui::Line>(design.name);
+            break;
         case ui::Kind::TextBox:
         case ui::Kind::ComboBox: {
             ui::TextBox* box = nullptr;
-            if (spec.kind == ui::Kind::ComboBox) {
-                auto& combo = parent.add<ui::ComboBox>(spec.name, spec.element);
-                for (const auto& item : spec.items) combo.addItem(item);
+            if (design.kind == ui::Kind::ComboBox) {
+                auto& combo = parent.add<ui::ComboBox>(design.name, design.element);
+                for (const auto& item : design.items)
+                    combo.addItem(item);
                 box = &combo;
             } else {
-                box = &parent.add<ui::TextBox>(spec.name, spec.element);
+                box = &parent.add<ui::TextBox>(design.name, design.element);
             }
-            box->setMaxLength(spec.maxLength);
-            box->setMultiLine((spec.flags & MultiLine) != 0);
-            box->setAlignment(alignmentOf(spec));
-            box->setText(spec.text);
+            box->setMaxLength(design.maxLength);
+            box->setMultiLine((design.flags & MultiLine) != 0);
+            box->setAlignment(alignmentOf(design));
+            box->setText(design.text);
             made = box;
             break;
         }
         case ui::Kind::OptionButton: {
-            auto& option = parent.add<ui::OptionButton>(spec.name, spec.element);
-            option.setCaption(spec.caption);
-            if (spec.flags & Selected) option.setValue(true);
+            auto& option = parent.add<ui::OptionButton>(design.name, design.element);
+            option.setCaption(design.caption);
+            if (design.flags & Selected) option.setValue(true);
             made = &option;
             break;
         }
         case ui::Kind::CommandButton: {
-            auto& button = parent.add<ui::CommandButton>(spec.name, spec.element);
-            button.setCaption(spec.caption);
+            auto& button = parent.add<ui::CommandButton>(design.name, design.element);
+            button.setCaption(design.caption);
             made = &button;
             break;
         }
-        case ui::Kind::Window: throw std::logic_error("a window inside a form");
+        case ui::Kind::Window:
+            throw std::logic_error("a window inside a form");
         }
-        applyLook(*made, spec);
+        applyLook(*made, design);
     }
 
     auto bindClick = [&w](const char* name, std::function<void()> handler) {
@@ -135,12 +139,13 @@ void NoticeForm::open() {
 
 void NoticeForm::load() {
     build();
-    for (FormBehaviour* behaviour : behaviours_) behaviour->attach(*this);
+    for (FormBehaviour* behaviour : behaviours_)
+        behaviour->attach(*this);
     formLoad();
 }
 
 void NoticeForm::formLoad() {
-    common::applyCaptions(*window_, common::captionTable(spec_.type), session_.languageCode);
+    common::applyCaptions(*window_, common::captionTable(design_.type), session_.languageCode);
     // Antenna sections added for a notice that was never written belong to no
     // notice of this opening.
     state.pendingAntennaText.clear();
@@ -150,14 +155,14 @@ void NoticeForm::formLoad() {
     setText("NtcCount", "1");
     setText("TxtAntennaCnt", "1");
     ui::DateTime now = host().now();
-    std::string name = std::string(typeText(spec_.type)) + "-" + std::to_string(now.year) +
+    std::string name = std::string(typeText(design_.type)) + "-" + std::to_string(now.year) +
                        std::to_string(now.month) + std::to_string(now.day) + "-" +
                        std::to_string(now.hour) + std::to_string(now.minute) + ".txt";
     setText("FicheroOut", name);
 }
 
 void NoticeForm::newClick() {
-    if (spec_.type == NoticeType::T11) {
+    if (design_.type == NoticeType::T11) {
         InitalizeAntenna();
         InitalizeNotice();
     } else {
@@ -169,48 +174,57 @@ void NoticeForm::newClick() {
 void NoticeForm::InitalizeNotice() {
     setText("TxtAntennaCnt", "1");
     state.pendingAntennaText.clear();
-    for (const std::string& name : spec_.noticeClear) setText(name, "");
+    for (const std::string& name : design_.noticeClear)
+        setText(name, "");
 }
 
 void NoticeForm::InitalizeAntenna() {
-    for (const std::string& name : spec_.antennaClear) setText(name, "");
-    for (const std::string& name : spec_.antennaLists) combo(name).clear();
+    for (const std::string& name : design_.antennaClear)
+        setText(name, "");
+    for (const std::string& name : design_.antennaLists)
+        combo(name).clear();
 }
 
 void NoticeForm::setGroupVisible(const std::vector<std::string>& group, bool visible) {
-    for (const std::string& name : group) control(name).setVisible(visible);
+    for (const std::string& name : group)
+        control(name).setVisible(visible);
 }
 
-void NoticeForm::setVisibilityByIntent() { setGroupVisible(spec_.recordedGroup, !selected("Int_Add")); }
+void NoticeForm::setVisibilityByIntent() {
+    setGroupVisible(design_.recordedGroup, !selected("Int_Add"));
+}
 
 void NoticeForm::setVisibilityByGeometry() {
-    switch (spec_.type) {
-    case NoticeType::T11: setGroupVisible(spec_.stationColumns, !selected("multipt")); break;
+    switch (design_.type) {
+    case NoticeType::T11:
+        setGroupVisible(design_.stationColumns, !selected("multipt"));
+        break;
     case NoticeType::T12:
         // Each test reads its option as it comes; at most one is selected.
         if (selected("zone")) {
-            setGroupVisible(spec_.zoneGroup, true);
-            setGroupVisible(spec_.circleGroup, false);
-            setGroupVisible(spec_.pointGroup, false);
+            setGroupVisible(design_.zoneGroup, true);
+            setGroupVisible(design_.circleGroup, false);
+            setGroupVisible(design_.pointGroup, false);
         }
         if (selected("multipt")) {
-            setGroupVisible(spec_.pointGroup, true);
-            setGroupVisible(spec_.zoneGroup, false);
-            setGroupVisible(spec_.circleGroup, false);
+            setGroupVisible(design_.pointGroup, true);
+            setGroupVisible(design_.zoneGroup, false);
+            setGroupVisible(design_.circleGroup, false);
         }
         if (selected("Rcircle")) {
-            setGroupVisible(spec_.circleGroup, true);
-            setGroupVisible(spec_.zoneGroup, false);
-            setGroupVisible(spec_.pointGroup, false);
+            setGroupVisible(design_.circleGroup, true);
+            setGroupVisible(design_.zoneGroup, false);
+            setGroupVisible(design_.pointGroup, false);
         }
         break;
     case NoticeType::T13: {
         bool circle = selected("Tcircle");
-        setGroupVisible(spec_.circleGroup, circle);
-        setGroupVisible(spec_.zoneGroup, !circle);
+        setGroupVisible(design_.circleGroup, circle);
+        setGroupVisible(design_.zoneGroup, !circle);
         break;
     }
-    case NoticeType::T14: break;
+    case NoticeType::T14:
+        break;
     }
 }
 
@@ -221,7 +235,9 @@ ui::Control& NoticeForm::control(const std::string& name) {
     return *c;
 }
 
-ui::TextBox& NoticeForm::box(const std::string& name) { return window_->get<ui::TextBox>(name); }
+ui::TextBox& NoticeForm::box(const std::string& name) {
+    return window_->get<ui::TextBox>(name);
+}
 ui::ComboBox& NoticeForm::combo(const std::string& name) {
     return window_->get<ui::ComboBox>(name);
 }
@@ -232,6 +248,8 @@ ui::CommandButton& NoticeForm::button(const std::string& name) {
     return window_->get<ui::CommandButton>(name);
 }
 
-void NoticeForm::setFocus(const std::string& name) { window_->setFocus(control(name)); }
+void NoticeForm::setFocus(const std::string& name) {
+    window_->setFocus(control(name));
+}
 
 } // namespace vek::forms

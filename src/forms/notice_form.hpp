@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/session.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/form_design.hpp"
 #include "ui/window.hpp"
 
 #include <cstdint>
@@ -36,12 +36,12 @@ struct NoticeState {
 
 class NoticeForm {
 public:
-    NoticeForm(common::Session& session, const FormSpec& spec);
+    NoticeForm(common::Session& session, const FormDesign& design);
     NoticeForm(const NoticeForm&) = delete;
     NoticeForm& operator=(const NoticeForm&) = delete;
 
-    NoticeType type() const { return spec_.type; }
-    const FormSpec& spec() const { return spec_; }
+    NoticeType type() const { return design_.type; }
+    const FormDesign& design() const { return design_; }
     common::Session& session() { return session_; }
     ui::Host& host() { return session_.host(); }
 
@@ -67,7 +67,7 @@ public:
 
     // Sound and boxes of this form.
     void beep() { session_.app.beep(); }
-    ui::Answer messageBox(const ui::MessageBoxSpec& box) { return session_.app.messageBox(box); }
+    ui::Answer messageBox(const ui::MessageBoxRequest& box) { return session_.app.messageBox(box); }
     void setFocus(const std::string& name);
 
     // Clears a section for the next entry.
@@ -98,7 +98,7 @@ private:
     void setGroupVisible(const std::vector<std::string>& group, bool visible);
 
     common::Session& session_;
-    const FormSpec& spec_;
+    const FormDesign& design_;
     std::unique_ptr<ui::Window> window_;
     std::vector<FormBehaviour*> behaviours_;
 };

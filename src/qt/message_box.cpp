@@ -39,20 +39,21 @@ protected:
 
 } // namespace
 
-std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxSpec& spec, QWidget* parent) {
+std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxRequest& request,
+                                             QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowModality(Qt::ApplicationModal);
-    box->setIcon(iconOf(spec.icon));
-    box->setWindowTitle(toQt(spec.title.value_or(kApplicationTitle)));
+    box->setIcon(iconOf(request.icon));
+    box->setWindowTitle(toQt(request.title.value_or(kApplicationTitle)));
     // The texts are the system's own; nothing in them is markup.
     box->setTextFormat(Qt::PlainText);
-    box->setText(boxTextToQt(spec.text));
-    if (spec.buttons == ui::Buttons::YesNo) {
+    box->setText(boxTextToQt(request.text));
+    if (request.buttons == ui::Buttons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->installEventFilter(new EscapeBlocker(box.get()));
         box->setWindowFlag(Qt::WindowCloseButtonHint, false);
-        box->setDefaultButton(spec.defaultAnswer == ui::Answer::No ? QMessageBox::No
-                                                                   : QMessageBox::Yes);
+        box->setDefaultButton(request.defaultAnswer == ui::Answer::No ? QMessageBox::No
+                                                                      : QMessageBox::Yes);
     } else {
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
@@ -60,14 +61,14 @@ std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxSpec& spec, QWi
     return box;
 }
 
-ui::Answer answerOf(const QMessageBox& box, const ui::MessageBoxSpec& spec) {
+ui::Answer answerOf(const QMessageBox& box, const ui::MessageBoxRequest& request) {
     QAbstractButton* clicked = box.clickedButton();
     QMessageBox::StandardButton button =
         clicked != nullptr ? box.standardButton(clicked) : QMessageBox::NoButton;
-    if (spec.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+    if (request.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
     if (button == QMessageBox::Yes) return ui::Answer::Yes;
     if (button == QMessageBox::No) return ui::Answer::No;
-    return spec.defaultAnswer == ui::Answer::No ? ui::Answer::No : ui::Answer::Yes;
+    return request.defaultAnswer == ui::Answer::No ? ui::Answer::No : ui::Answer::Yes;
 }
 
 } // namespace vek::qt

@@ -13,10 +13,10 @@ namespace vek::qt {
 inline constexpr const char* kApplicationTitle = "ZAN Offline Data Capture System";
 
 // A modal box as described, not yet shown.
-std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxSpec& spec, QWidget* parent);
+std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxRequest& request, QWidget* parent);
 
 // The operator's answer once the box has closed; a box closed without a button
 // (the program ended meanwhile) gives the default answer.
-ui::Answer answerOf(const QMessageBox& box, const ui::MessageBoxSpec& spec);
+ui::Answer answerOf(const QMessageBox& box, const ui::MessageBoxRequest& request);
 
 } // namespace vek::qt

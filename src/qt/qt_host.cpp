@@ -158,12 +158,12 @@ void QtHost::programEnded() {
         leave(loop);
 }
 
-ui::Answer QtHost::messageBox(const ui::MessageBoxSpec& spec) {
-    std::unique_ptr<QMessageBox> box = buildMessageBox(spec, activeWindow());
+ui::Answer QtHost::messageBox(const ui::MessageBoxRequest& request) {
+    std::unique_ptr<QMessageBox> box = buildMessageBox(request, activeWindow());
     QPointer<QMessageBox> alive(box.get());
-    ui::Answer answer = spec.buttons == ui::Buttons::Ok ? ui::Answer::Ok : spec.defaultAnswer;
+    ui::Answer answer = request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : request.defaultAnswer;
     if (boxHandler) {
-        answer = boxHandler(*box, spec);
+        answer = boxHandler(*box, request);
     } else if (!ended_) {
         openBox_ = box.get();
         box->exec();
@@ -171,7 +171,7 @@ ui::Answer QtHost::messageBox(const ui::MessageBoxSpec& spec) {
         if (alive.isNull())
             box.release(); // deleted with the window it stood over
         else
-            answer = answerOf(*box, spec);
+            answer = answerOf(*box, request);
     }
     // Closing the box gave Qt's focus back as Qt saw fit; the ui's focus counts.
     if (FormWindow* top = activeWindow()) top->syncFocus();

@@ -35,7 +35,7 @@ public:
 
     // Called instead of showing a message box when set (tests answer boxes with
     // it); receives the box as it would have been shown.
-    std::function<ui::Answer(QMessageBox& box, const ui::MessageBoxSpec& spec)> boxHandler;
+    std::function<ui::Answer(QMessageBox& box, const ui::MessageBoxRequest& request)> boxHandler;
 
     // The folder under which drive letters stand ("/mnt/" gives /mnt/m for M:).
     void setDriveBase(std::string base) { driveBase_ = std::move(base); }
@@ -50,7 +50,7 @@ public:
     void windowClosed(ui::Window& window) override;
     void runUntilClosed(ui::Window& window) override;
     void programEnded() override;
-    ui::Answer messageBox(const ui::MessageBoxSpec& box) override;
+    ui::Answer messageBox(const ui::MessageBoxRequest& box) override;
     void beep() override;
     std::optional<std::string> logonName() override;
     ui::DateTime now() override;

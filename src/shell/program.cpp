@@ -1,7 +1,7 @@
 #include "shell/program.hpp"
 
 #include "fields/rule_book.hpp"
-#include "forms/specs.hpp"
+#include "forms/designs.hpp"
 #include "writer/save.hpp"
 
 namespace vek::shell {
@@ -10,8 +10,9 @@ Program::Program(ui::Application& app) : session_(app) {
     behaviours_.push_back(std::make_unique<fields::FieldRules>());
     behaviours_.push_back(std::make_unique<writer::NoticeWriter>());
     for (common::NoticeType type : common::kNoticeTypes) {
-        auto form = std::make_unique<forms::NoticeForm>(session_, forms::formSpec(type));
-        for (auto& behaviour : behaviours_) form->addBehaviour(*behaviour);
+        auto form = std::make_unique<forms::NoticeForm>(session_, forms::formDesign(type));
+        for (auto& behaviour : behaviours_)
+            form->addBehaviour(*behaviour);
         forms_[static_cast<std::size_t>(type)] = std::move(form);
     }
     startup_ = std::make_unique<StartupWindow>(
@@ -24,6 +25,8 @@ forms::NoticeForm& Program::noticeForm(common::NoticeType type) {
     return *forms_[static_cast<std::size_t>(type)];
 }
 
-void Program::run() { startup_->run(); }
+void Program::run() {
+    startup_->run();
+}
 
 } // namespace vek::shell

@@ -97,9 +97,8 @@ void StartupWindow::build() {
         const char* caption;
         const char* code;
     };
-    const Lang langs[] = {{"English", "&English", "E"},
-                          {"French", "&Français", "F"},
-                          {"Spanish", "E&spañol", "S"}};
+    const Lang langs[] = {
+        {"English", "&English", "E"}, {"French", "&Français", "F"}, {"Spanish", "E&spañol", "S"}};
     for (int i = 0; i < 3; ++i) {
         const Lang& lang = langs[i];
         auto& option = frame2.add<ui::OptionButton>(lang.name);
@@ -135,7 +134,8 @@ void StartupWindow::run() {
 }
 
 void StartupWindow::formLoad() {
-    for (const char* name : kTypeOptions) window_->get<ui::OptionButton>(name).setValue(false);
+    for (const char* name : kTypeOptions)
+        window_->get<ui::OptionButton>(name).setValue(false);
     session_.languageCode = "E";
     appendUsageLogLine(session_.host(), " Tovi(1.6.4) Successful OPEN   by ");
 }
@@ -168,7 +168,7 @@ void StartupWindow::mainGoClick() {
     for (const char* name : kTypeOptions)
         if (window_->get<ui::OptionButton>(name).value()) return;
     session_.app.beep();
-    ui::MessageBoxSpec box;
+    ui::MessageBoxRequest box;
     box.icon = ui::Icon::Exclamation;
     switch (common::languageOf(session_.languageCode)) {
     case common::Language::French:
@@ -203,7 +203,7 @@ void StartupWindow::versionClick() {
          "Modificaciones según RR2001", "Captura de datos VEK"},
     };
     const VersionTexts& t = kTexts[static_cast<int>(common::languageOf(session_.languageCode))];
-    ui::MessageBoxSpec box;
+    ui::MessageBoxRequest box;
     box.icon = ui::Icon::Information;
     box.title = t.title;
     // Lines are separated by a lone carriage return.

@@ -15,11 +15,12 @@ void Application::run(Window& main) {
 void Application::endProgram() {
     if (ended_) return;
     ended_ = true;
-    for (auto& hook : endHooks_) hook();
+    for (auto& hook : endHooks_)
+        hook();
     host_.programEnded();
 }
 
-Answer Application::messageBox(const MessageBoxSpec& box) {
+Answer Application::messageBox(const MessageBoxRequest& box) {
     ++boxesShown_;
     return host_.messageBox(box);
 }

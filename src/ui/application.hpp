@@ -24,7 +24,7 @@ public:
     // Work that must be done however the program ends (closing open files).
     void atProgramEnd(std::function<void()> hook) { endHooks_.push_back(std::move(hook)); }
 
-    Answer messageBox(const MessageBoxSpec& box);
+    Answer messageBox(const MessageBoxRequest& box);
     void beep() { host_.beep(); }
     // Message boxes shown so far; tells whether a step showed one.
     int boxesShown() const { return boxesShown_; }

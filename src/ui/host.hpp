@@ -15,7 +15,7 @@ enum class Icon { None, Exclamation, Question, Information };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
     std::string text;
     // No title of its own: the box shows the application's title.
     std::optional<std::string> title;
@@ -64,7 +64,7 @@ public:
     virtual void runUntilClosed(Window& window) = 0;
     virtual void programEnded() = 0;
 
-    virtual Answer messageBox(const MessageBoxSpec& box) = 0;
+    virtual Answer messageBox(const MessageBoxRequest& box) = 0;
     virtual void beep() = 0;
 
     // The logon name of the effective user, or nothing.

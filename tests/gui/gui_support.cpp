@@ -45,9 +45,10 @@ HostFixture::HostFixture() {
     host.attach(app);
     // The usage log and the output files go to a folder of the test's own.
     host.setDriveBase(drives.path().toStdString() + "/");
-    host.boxHandler = [this](QMessageBox& box, const ui::MessageBoxSpec& spec) {
+    host.boxHandler = [this](QMessageBox& box, const ui::MessageBoxRequest& request) {
         if (whileBoxShown) whileBoxShown();
-        ui::Answer answer = spec.buttons == ui::Buttons::Ok ? ui::Answer::Ok : spec.defaultAnswer;
+        ui::Answer answer =
+            request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : request.defaultAnswer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.erase(answers.begin());

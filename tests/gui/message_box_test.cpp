@@ -13,10 +13,10 @@ using namespace vek::guitest;
 
 namespace {
 
-TEST(MessageBox, IsBuiltFromTheSpec) {
+TEST(MessageBox, IsBuiltFromTheDesign) {
     ensureApplication();
     struct Case {
-        ui::MessageBoxSpec spec;
+        ui::MessageBoxRequest request;
         QMessageBox::Icon icon;
         QString title;
         QString text;
@@ -51,8 +51,8 @@ TEST(MessageBox, IsBuiltFromTheSpec) {
          QMessageBox::Ok},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec.text);
-        auto box = qt::buildMessageBox(c.spec, nullptr);
+        SCOPED_TRACE(c.request.text);
+        auto box = qt::buildMessageBox(c.request, nullptr);
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->windowTitle(), c.title);
         EXPECT_EQ(box->text(), c.text);

@@ -18,12 +18,23 @@ std::string quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        default: out += c;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -33,10 +44,14 @@ namespace {
 
 const char* iconName(ui::Icon icon) {
     switch (icon) {
-    case ui::Icon::None: return "none";
-    case ui::Icon::Exclamation: return "exclamation";
-    case ui::Icon::Question: return "question";
-    case ui::Icon::Information: return "information";
+    case ui::Icon::None:
+        return "none";
+    case ui::Icon::Exclamation:
+        return "exclamation";
+    case ui::Icon::Question:
+        return "question";
+    case ui::Icon::Information:
+        return "information";
     }
     return "none";
 }
@@ -51,7 +66,7 @@ public:
     void windowClosed(ui::Window& window) override;
     void runUntilClosed(ui::Window& window) override;
     void programEnded() override;
-    ui::Answer messageBox(const ui::MessageBoxSpec& box) override;
+    ui::Answer messageBox(const ui::MessageBoxRequest& box) override;
     void beep() override;
     std::optional<std::string> logonName() override { return user; }
     ui::DateTime now() override { return clock; }
@@ -183,7 +198,8 @@ private:
             needFocusedBox(window, line);
             int code = 0;
             std::istringstream in(rest);
-            if (!(in >> code) || code <= 0) throw ScriptError(lineNo_, "key needs a character code");
+            if (!(in >> code) || code <= 0)
+                throw ScriptError(lineNo_, "key needs a character code");
             window.operatorKey(static_cast<char32_t>(code));
         } else if (verb == "pick") {
             auto* combo = dynamic_cast<ui::ComboBox*>(window.focused());
@@ -262,26 +278,34 @@ void ReplayHost::windowClosed(ui::Window& window) {
     runner_.out() << "closed " << window.name() << "\n";
 }
 
-void ReplayHost::runUntilClosed(ui::Window& window) { runner_.operate(window); }
+void ReplayHost::runUntilClosed(ui::Window& window) {
+    runner_.operate(window);
+}
 
-void ReplayHost::programEnded() { runner_.out() << "end\n"; }
+void ReplayHost::programEnded() {
+    runner_.out() << "end\n";
+}
 
-ui::Answer ReplayHost::messageBox(const ui::MessageBoxSpec& box) {
+ui::Answer ReplayHost::messageBox(const ui::MessageBoxRequest& box) {
     ui::Answer answer = ui::Answer::Ok;
     if (box.buttons == ui::Buttons::YesNo) {
         if (runner_.answers.empty())
-            throw ScriptError(runner_.lineNo(), "a Yes/No box with no queued answer: " +
-                                                    quote(box.text));
+            throw ScriptError(runner_.lineNo(),
+                              "a Yes/No box with no queued answer: " + quote(box.text));
         answer = runner_.answers.front();
         runner_.answers.pop_front();
     }
-    const char* answerName = answer == ui::Answer::Ok ? "OK" : answer == ui::Answer::Yes ? "Yes" : "No";
+    const char* answerName = answer == ui::Answer::Ok    ? "OK"
+                             : answer == ui::Answer::Yes ? "Yes"
+                                                         : "No";
     runner_.out() << "box " << iconName(box.icon) << " " << quote(box.title.value_or("")) << " "
                   << quote(box.text) << " " << answerName << "\n";
     return answer;
 }
 
-void ReplayHost::beep() { runner_.out() << "beep\n"; }
+void ReplayHost::beep() {
+    runner_.out() << "beep\n";
+}
 
 } // namespace
 

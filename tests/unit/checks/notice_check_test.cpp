@@ -75,7 +75,7 @@ TEST_P(NoticeCheck, ANoticeWithoutIntentTellsTheOperatorAndKeepsItOnScreen) {
         EXPECT_EQ(f.host.take(),
                   (std::vector<std::string>{"beep", "box An intent has to be selected"}));
         ASSERT_EQ(f.host.boxes.size(), 1u);
-        const ui::MessageBoxSpec& box = f.host.boxes.front();
+        const ui::MessageBoxRequest& box = f.host.boxes.front();
         EXPECT_EQ(box.title, std::optional<std::string>("Error"));
         EXPECT_EQ(box.icon, ui::Icon::Exclamation);
         EXPECT_EQ(box.buttons, ui::Buttons::Ok);

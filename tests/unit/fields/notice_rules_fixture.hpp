@@ -36,7 +36,7 @@ public:
         return lines;
     }
 
-    static std::string describe(const ui::MessageBoxSpec& box) {
+    static std::string describe(const ui::MessageBoxRequest& box) {
         std::string icon = box.icon == ui::Icon::Exclamation ? "exclamation"
                            : box.icon == ui::Icon::None      ? "none"
                                                              : "other";

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/session.hpp"
+#include "forms/designs.hpp"
 #include "forms/notice_form.hpp"
-#include "forms/specs.hpp"
 #include "support/stub_host.hpp"
 #include "ui/application.hpp"
 
@@ -25,8 +25,9 @@ public:
     forms::NoticeForm& open(common::NoticeType type, const std::string& language,
                             std::vector<forms::FormBehaviour*> behaviours) {
         session.languageCode = language;
-        form = std::make_unique<forms::NoticeForm>(session, forms::formSpec(type));
-        for (auto* behaviour : behaviours) form->addBehaviour(*behaviour);
+        form = std::make_unique<forms::NoticeForm>(session, forms::formDesign(type));
+        for (auto* behaviour : behaviours)
+            form->addBehaviour(*behaviour);
         form->load();
         form->window()->show();
         host.take();

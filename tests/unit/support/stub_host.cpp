@@ -53,9 +53,13 @@ bool MemoryFileSystem::append(const std::string& path, const std::string& bytes)
     return true;
 }
 
-void StubHost::windowShown(ui::Window& window) { events.push_back("open " + window.name()); }
+void StubHost::windowShown(ui::Window& window) {
+    events.push_back("open " + window.name());
+}
 
-void StubHost::windowClosed(ui::Window& window) { events.push_back("closed " + window.name()); }
+void StubHost::windowClosed(ui::Window& window) {
+    events.push_back("closed " + window.name());
+}
 
 void StubHost::runUntilClosed(ui::Window& window) {
     if (operators.empty()) {
@@ -67,7 +71,7 @@ void StubHost::runUntilClosed(ui::Window& window) {
     act(window);
 }
 
-ui::Answer StubHost::messageBox(const ui::MessageBoxSpec& box) {
+ui::Answer StubHost::messageBox(const ui::MessageBoxRequest& box) {
     boxes.push_back(box);
     ui::Answer answer = ui::Answer::Ok;
     if (box.buttons == ui::Buttons::YesNo) {

@@ -32,7 +32,7 @@ public:
     void windowClosed(ui::Window& window) override;
     void runUntilClosed(ui::Window& window) override;
     void programEnded() override { events.push_back("end"); }
-    ui::Answer messageBox(const ui::MessageBoxSpec& box) override;
+    ui::Answer messageBox(const ui::MessageBoxRequest& box) override;
     void beep() override { events.push_back("beep"); }
     std::optional<std::string> logonName() override { return user; }
     ui::DateTime now() override { return clock; }
@@ -44,7 +44,7 @@ public:
     std::deque<std::function<void(ui::Window&)>> operators;
     std::deque<ui::Answer> answers;
     std::vector<std::string> events;
-    std::vector<ui::MessageBoxSpec> boxes;
+    std::vector<ui::MessageBoxRequest> boxes;
 
     ui::DateTime clock{2026, 12, 9, 14, 5, 9};
     std::optional<std::string> user = std::string("clerk7");

@@ -20,7 +20,7 @@ const std::string kHeading = "The following mandatory keys are missing\r\n";
 class AntennaCommands : public test::WriterFixture, public ::testing::Test {
 protected:
     void answer(ui::Answer a) { host.answers.push_back(a); }
-    const ui::MessageBoxSpec& lastBox() { return host.boxes.back(); }
+    const ui::MessageBoxRequest& lastBox() { return host.boxes.back(); }
     std::string pending() { return form->state.pendingAntennaText; }
     // The beeps and boxes since the last call, by kind.
     std::vector<std::string> heard() {
@@ -93,7 +93,7 @@ TEST_F(AntennaCommands, AddAsksAboutMissingKeysInEveryFormAndLanguage) {
             click("ADD");
             EXPECT_EQ(heard(), (std::vector<std::string>{"beep", "box"}));
             ASSERT_EQ(host.boxes.size(), 1u);
-            const ui::MessageBoxSpec& box = lastBox();
+            const ui::MessageBoxRequest& box = lastBox();
             EXPECT_EQ(box.title, "Missing Keys - Antenna");
             EXPECT_EQ(box.icon, ui::Icon::Question);
             EXPECT_EQ(box.buttons, ui::Buttons::YesNo);

@@ -30,7 +30,7 @@ protected:
                "t_action=WITHDRAW\r\nt_fragment=Req_agrt\r\nt_trg_adm_ref_id=" + reference +
                "\r\n" + after + "</NOTICE>\r\n";
     }
-    const ui::MessageBoxSpec& lastBox() { return host.boxes.back(); }
+    const ui::MessageBoxRequest& lastBox() { return host.boxes.back(); }
 };
 
 TEST_F(Save, AFileThatCannotBeCreatedLeavesTheNameEditable) {

@@ -1,8 +1,8 @@
 // The T12 form (Form2): every control of its design with its place in the layout,
 // the boxes each clearing empties and the groups the intent and geometry options
 // show and hide.
-#include "forms/spec_rows.hpp"
-#include "forms/specs.hpp"
+#include "forms/design_rows.hpp"
+#include "forms/designs.hpp"
 
 namespace vek::forms {
 
@@ -16,9 +16,9 @@ using K = ui::Kind;
 // A caption that the caption table sets is given here as the design has it; the
 // table replaces it before the form is first shown. The recorded assignment's
 // emission box is spelt TrgEmi, as in the design.
-const FormSpec& specT12() {
+const FormDesign& designT12() {
     // clang-format off
-    static const FormSpec spec{
+    static const FormDesign design{
         .type = NoticeType::T12,
         .designTitle = "T12 Terrestrial Transmitting Station (TX) (except FX, LF/MF/VHF/UHF BC and Typical stations)",
         .controls = join({
@@ -235,7 +235,7 @@ const FormSpec& specT12() {
             },
     };
     // clang-format on
-    return spec;
+    return design;
 }
 
 } // namespace vek::forms

@@ -18,7 +18,7 @@ using common::windowName;
 
 enum Flag : unsigned {
     Centred = 1u << 0,
-    Grey = 1u << 1,     // light-grey (E0E0E0) background
+    Grey = 1u << 1, // light-grey (E0E0E0) background
     Hidden = 1u << 2,
     Disabled = 1u << 3,
     MultiLine = 1u << 4,
@@ -31,7 +31,7 @@ enum Flag : unsigned {
     Plain = 1u << 11, // a layout-only frame: no border, no caption
 };
 
-struct ControlSpec {
+struct ControlDesign {
     ui::Kind kind = ui::Kind::TextBox;
     std::string name;
     int element = -1;
@@ -49,10 +49,10 @@ struct ControlSpec {
     std::vector<int> tokenColumns;
 };
 
-struct FormSpec {
+struct FormDesign {
     NoticeType type = NoticeType::T11;
     std::string designTitle;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlDesign> controls;
 
     // Boxes whose text InitalizeNotice empties (T12's station-class list keeps its
     // entries), and those InitalizeAntenna empties.

@@ -1,4 +1,4 @@
-#include "forms/spec_rows.hpp"
+#include "forms/design_rows.hpp"
 
 namespace vek::forms {
 
@@ -139,7 +139,7 @@ Controls power(int t, unsigned kindFlags) {
     };
 }
 
-Controls antennaCounter(const AntennaCounterSpec& counter) {
+Controls antennaCounter(const AntennaCounterLayout& counter) {
     const int c = counter.column;
     return {
         {.kind = K::Label, .name = "LblAntennaCnt", .container = "RowAntenna1", .caption = "Antenna section number", .flags = Blue | Centred, .place = {0, c}},
@@ -148,7 +148,7 @@ Controls antennaCounter(const AntennaCounterSpec& counter) {
     };
 }
 
-Controls antennaCharacteristics(const AntennaSpec& antenna) {
+Controls antennaCharacteristics(const AntennaLayout& antenna) {
     const int t = antenna.firstTab;
     return {
         {.kind = K::TextBox, .name = "antDir", .element = 0, .container = "RowAntenna2", .tab = t, .maxLength = 2, .place = {1, 0}},
@@ -164,7 +164,7 @@ Controls antennaCharacteristics(const AntennaSpec& antenna) {
     };
 }
 
-Controls zoneArea(const ZoneAreaSpec& zones) {
+Controls zoneArea(const ZoneAreaLayout& zones) {
     const std::string& in = zones.container;
     const int t = zones.firstTab;
     return {
@@ -196,7 +196,7 @@ Controls zoneArea(const ZoneAreaSpec& zones) {
     };
 }
 
-Controls circleArea(const CircleAreaSpec& circle) {
+Controls circleArea(const CircleAreaLayout& circle) {
     const std::string& in = circle.container;
     const int t = circle.firstTab;
     return {
@@ -214,7 +214,7 @@ Controls circleArea(const CircleAreaSpec& circle) {
     };
 }
 
-Controls sideColumn(const SideColumnSpec& side) {
+Controls sideColumn(const SideColumnLayout& side) {
     return {
         {.kind = K::Label, .name = "Label13", .container = "SideColumn", .caption = "Output Filename", .flags = Red, .place = {0, 0}},
         {.kind = K::TextBox, .name = "FicheroOut", .container = "SideColumn", .tab = side.fileTab, .place = {1, 0}, .width = 24},

@@ -4,7 +4,7 @@
 // a form's table joins them with its own controls in between, in its own order.
 #pragma once
 
-#include "forms/form_spec.hpp"
+#include "forms/form_design.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace vek::forms {
 
-using Controls = std::vector<ControlSpec>;
+using Controls = std::vector<ControlDesign>;
 
 // The parts one after the other, in the order given.
 Controls join(std::initializer_list<Controls> parts);
@@ -63,7 +63,7 @@ Controls coordinationRow(int firstTab, const std::string& provisionHeader);
 // E/I/V kind (with `kindFlags`); tabs from `firstTab`.
 Controls power(int firstTab, unsigned kindFlags = 0);
 
-struct AntennaCounterSpec {
+struct AntennaCounterLayout {
     int column = 0;
     int counterTab = 0;
     int addTab = 0;
@@ -72,9 +72,9 @@ struct AntennaCounterSpec {
 
 // RowAntenna1: the blue antenna section number under its label at a column, and
 // the ADD button at the column after it.
-Controls antennaCounter(const AntennaCounterSpec& counter);
+Controls antennaCounter(const AntennaCounterLayout& counter);
 
-struct AntennaSpec {
+struct AntennaLayout {
     int firstTab = 0;
     unsigned rotationFlags = 0;
     int beamwidthLength = 0;
@@ -82,18 +82,18 @@ struct AntennaSpec {
 
 // RowAntenna2, columns 0-9: the antenna's directivity, azimuth, rotation, sector,
 // beamwidth, gain type and gain, reference pattern and elevation (the last two grey).
-Controls antennaCharacteristics(const AntennaSpec& antenna);
+Controls antennaCharacteristics(const AntennaLayout& antenna);
 
-struct ZoneAreaSpec {
+struct ZoneAreaLayout {
     std::string container;
     std::string header;
     int firstTab = 0;
 };
 
 // The zone group: its header (Label67) over three rows of eight Rzone boxes.
-Controls zoneArea(const ZoneAreaSpec& zones);
+Controls zoneArea(const ZoneAreaLayout& zones);
 
-struct CircleAreaSpec {
+struct CircleAreaLayout {
     std::string container;
     std::string title;
     std::string header;
@@ -102,9 +102,9 @@ struct CircleAreaSpec {
 
 // The circle group: its title (CircRxArea) and column header (Label7) over the
 // centre's position, RCDeg to RCNS (grey), and the radius one column further on.
-Controls circleArea(const CircleAreaSpec& circle);
+Controls circleArea(const CircleAreaLayout& circle);
 
-struct SideColumnSpec {
+struct SideColumnLayout {
     int fileTab = 0;
     int countTab = 0;
     std::string saveCaption;
@@ -118,6 +118,6 @@ struct SideColumnSpec {
 
 // The side column, each red label over its box or button: the output file name,
 // the notice number (blue, disabled), Next, Finish, Reset and the remarks.
-Controls sideColumn(const SideColumnSpec& side);
+Controls sideColumn(const SideColumnLayout& side);
 
 } // namespace vek::forms

@@ -1,8 +1,8 @@
 // The T11 form (Form1): every control of its design with its place in the layout,
 // the boxes each clearing empties and the groups the intent and geometry options
 // show and hide.
-#include "forms/spec_rows.hpp"
-#include "forms/specs.hpp"
+#include "forms/design_rows.hpp"
+#include "forms/designs.hpp"
 
 namespace vek::forms {
 
@@ -12,9 +12,9 @@ using K = ui::Kind;
 // at the right of both. Each row of a section is a plain frame with its labels on
 // grid row 0 and their boxes on grid row 1; column headers spread their parts over
 // the boxes they name. Containers come before their children.
-const FormSpec& specT11() {
+const FormDesign& designT11() {
     // clang-format off
-    static const FormSpec spec{
+    static const FormDesign design{
         .type = NoticeType::T11,
         .designTitle = "T11 Terrestrial Transmitting Station (TX) in the Fixed Service (RR Appendix 4, Annexes 1A and 1b)",
         .controls = join({
@@ -231,7 +231,7 @@ const FormSpec& specT11() {
             },
     };
     // clang-format on
-    return spec;
+    return design;
 }
 
 } // namespace vek::forms

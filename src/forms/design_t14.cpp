@@ -2,8 +2,8 @@
 // the boxes each clearing empties and the group the intent options show and hide.
 // The station's area (a zone, or a circle's centre and radius) is in the notice
 // section; the antenna section has power and gain only, and no geometry.
-#include "forms/spec_rows.hpp"
-#include "forms/specs.hpp"
+#include "forms/design_rows.hpp"
+#include "forms/designs.hpp"
 
 namespace vek::forms {
 
@@ -17,9 +17,9 @@ using K = ui::Kind;
 // A caption that the caption table sets is given here in the design's words; the
 // table replaces it before the form is first shown. The remarks belong to the
 // notice they are written with, so the notice clearing empties them.
-const FormSpec& specT14() {
+const FormDesign& designT14() {
     // clang-format off
-    static const FormSpec spec{
+    static const FormDesign design{
         .type = NoticeType::T14,
         .designTitle = "T14 Terrestrial Typical Transmitting Station (TP)  (RR Appendix 4, Annexes 1A and 1B)",
         .controls = join({
@@ -120,7 +120,7 @@ const FormSpec& specT14() {
             },
     };
     // clang-format on
-    return spec;
+    return design;
 }
 
 } // namespace vek::forms

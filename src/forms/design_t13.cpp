@@ -1,8 +1,8 @@
 // The T13 form (Form4): every control of its design with its place in the layout,
 // the boxes each clearing empties and the groups the intent and geometry options
 // show and hide.
-#include "forms/spec_rows.hpp"
-#include "forms/specs.hpp"
+#include "forms/design_rows.hpp"
+#include "forms/designs.hpp"
 
 namespace vek::forms {
 
@@ -15,9 +15,9 @@ using K = ui::Kind;
 //
 // A caption that the caption table sets is given here as the design has it; the
 // table replaces it before the form is first shown.
-const FormSpec& specT13() {
+const FormDesign& designT13() {
     // clang-format off
-    static const FormSpec spec{
+    static const FormDesign design{
         .type = NoticeType::T13,
         .designTitle = "T13 Terrestrial Receiving Land Station (RX)  (RR Appendix 4, Annexes 1A and 1B)",
         .controls = join({
@@ -147,7 +147,7 @@ const FormSpec& specT13() {
             },
     };
     // clang-format on
-    return spec;
+    return design;
 }
 
 } // namespace vek::forms
