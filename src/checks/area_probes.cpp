@@ -69,6 +69,7 @@ AreaRow areaRow(forms::NoticeForm& form, int row) {
     if (form.type() == NoticeType::T11) {
         result.site = form.text(name("Rsite", row));
         result.country = form.text(name("Rctry", row));
+        result.noiseTemperature = form.text(name("noisTmp", row));
     }
     result.longitude = coordinate(form, "RDeg", "RMin", "Rsec", "REW", row);
     result.latitude = coordinate(form, "RLdeg", "RLMin", "RLsec", "RNS", row);
@@ -79,7 +80,8 @@ AreaRow sixthRowEntry(forms::NoticeForm& form, int index) {
     auto at = [&](const char* list) { return entry(form, list, index); };
     return {at("Rsite6"), at("Rctry6"),
             common::formatCoordinate(at("RDeg6"), at("RMin6"), at("Rsec6"), at("REW6")),
-            common::formatCoordinate(at("RLdeg6"), at("RLMin6"), at("RLsec6"), at("RNS6"))};
+            common::formatCoordinate(at("RLdeg6"), at("RLMin6"), at("RLsec6"), at("RNS6")),
+            at("noisTmp6")};
 }
 
 int sixthRowStationCount(forms::NoticeForm& form) {

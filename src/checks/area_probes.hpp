@@ -1,6 +1,7 @@
 // The receiving (T13: transmitting) area of an antenna section: which geometry
-// is checked and written, the rows of points as the checks read them, and the
-// probes that tell whether anything has been entered in a geometry's group.
+// is checked and written, the rows of points as the checks and the writer read
+// them, and the probes that tell whether anything has been entered in a
+// geometry's group.
 #pragma once
 
 #include "forms/notice_form.hpp"
@@ -17,14 +18,15 @@ enum class AreaGeometry { None, Point, Multipoint, Zone, Circle };
 // POINT and CIRCLE options are never read. None for T14, which has no area.
 AreaGeometry areaGeometry(forms::NoticeForm& form);
 
-// One T11 receiving station or one point of a multipoint, as the checks read
-// it: site and country as typed, the coordinates through formatCoordinate, so
-// "" stands for a coordinate that is not present. T12 points have no site.
+// One T11 receiving station or one point of a multipoint: site, country and
+// noise temperature as typed, the coordinates through formatCoordinate, so ""
+// stands for a coordinate that is not present. T12 points have none of the three.
 struct AreaRow {
     std::string site;
     std::string country;
     std::string longitude;
     std::string latitude;
+    std::string noiseTemperature;
 };
 
 // Row 1 to 5 of T11, or point 1 to 6 of T12, from its boxes.

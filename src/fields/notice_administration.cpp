@@ -1,6 +1,7 @@
 // The administration symbols of the notice section: the notifying administration,
 // the thirteen coordinated administrations and the country. One shape for all:
 // upper-cased, empty accepted, refused when a digit occurs.
+#include "fields/rows.hpp"
 #include "fields/rule_book.hpp"
 
 #include <string>
@@ -9,16 +10,13 @@ namespace vek::fields {
 
 namespace {
 
-const Message kOnlyCharacters{"Value must have only characters",
-                              "Seul les caractères sont acceptés", ""};
+const Message kSymbolDigits{"Value must have only characters", "Seul les caractères sont acceptés",
+                            ""};
 
 Rule symbolRow(std::string field, std::string emptyJump, Message message,
                std::optional<Style> style) {
-    Rule rule;
-    rule.field = std::move(field);
-    rule.upperCase = true;
+    Rule rule = row(std::move(field), true, {noDigit(std::move(message))});
     rule.emptyJump = std::move(emptyJump);
-    rule.tests = {noDigit(std::move(message))};
     rule.style = style;
     return rule;
 }
@@ -32,8 +30,8 @@ void addAdministrationRules(RuleBook& book, common::NoticeType type) {
 
     // T11's coordination row and country follow the language; its notifying
     // administration and every T12 box speak English in the form's own box.
-    const Message english = inEnglish(kOnlyCharacters.english);
-    const Message coordinated = t11 ? kOnlyCharacters : english;
+    const Message english = inEnglish(kSymbolDigits.english);
+    const Message coordinated = t11 ? kSymbolDigits : english;
     const std::optional<Style> coordinatedStyle =
         t11 ? std::optional<Style>(Style::LanguageError) : std::nullopt;
 

@@ -7,6 +7,7 @@
 // they stand, so a day such as "7A" or a year such as "9e99" is refused even
 // where its leading number would be in range.
 #include "common/value_checks.hpp"
+#include "fields/rows.hpp"
 #include "fields/rule_book.hpp"
 
 #include <string>
@@ -31,18 +32,15 @@ const Message kPlainNoticeYearRange = inEnglish("Value should be between 1900 an
 
 Rule dayOrMonthRow(std::string field, bool (*check)(std::int16_t), const Message& range,
                    std::optional<Style> style) {
-    Rule rule;
-    rule.field = std::move(field);
-    rule.tests = {digitsOnly(range), wholeNumber(check, range)};
+    Rule rule = row(std::move(field), false, {digitsOnly(range), wholeNumber(check, range)});
     rule.style = style;
     return rule;
 }
 
 Rule yearRow(std::string field, bool (*check)(std::int16_t, int), const Message& length,
              const Message& range, std::optional<Style> style) {
-    Rule rule;
-    rule.field = std::move(field);
-    rule.tests = {lengthIs(4, length), digitsOnly(range), wholeYear(check, range)};
+    Rule rule = row(std::move(field), false,
+                    {lengthIs(4, length), digitsOnly(range), wholeYear(check, range)});
     rule.style = style;
     return rule;
 }

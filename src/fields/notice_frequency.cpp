@@ -7,8 +7,8 @@
 // bandwidth, where an empty nature of service would send them.
 #include "common/numbers.hpp"
 #include "common/value_checks.hpp"
-#include "fields/rule_book.hpp"
 #include "fields/rows.hpp"
+#include "fields/rule_book.hpp"
 
 #include <string>
 #include <utility>
@@ -21,7 +21,6 @@ namespace {
 const Message kUnit = inEnglish("Value can only be k, M or G ");
 const Message kOnlyFX = inEnglish("Only value permitted for T11 notices is FX");
 const Message kOpClass{"Value can only be A, B or C", "La valeur doit être A, B ou C", ""};
-
 
 Rule stationClassT11() {
     // T11 notices know the class FX alone: another class is emptied, without a

@@ -3,8 +3,8 @@
 // reading and stay as typed; hemisphere letters are upper-cased.
 #include "common/numbers.hpp"
 #include "common/value_checks.hpp"
-#include "fields/rule_book.hpp"
 #include "fields/rows.hpp"
+#include "fields/rule_book.hpp"
 
 #include <cstdint>
 #include <string>
@@ -14,12 +14,10 @@ namespace vek::fields {
 
 namespace {
 
-
 // T11's longitude degrees follow the language.
 const Message kDegNumerical{"Value must be numerical", "La valeur doit être numerique", ""};
 const Message kDegLength = inEnglish("The longitude degrees must be entered as DDD");
 const Message kDegRange{"Value must be between [0,180]", "La valeur doit être entre [0,180]", ""};
-
 
 } // namespace
 

@@ -5,8 +5,8 @@
 // pairing of a number with its unit or hemisphere letter is the save command's.
 #include "common/numbers.hpp"
 #include "common/value_checks.hpp"
-#include "fields/rule_book.hpp"
 #include "fields/rows.hpp"
+#include "fields/rule_book.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +24,6 @@ const Message kT12Unit = inEnglish("Value can only be k, M or G ");
 const Message kT11OpClass = inEnglish("Value can only be A B or C");
 // T11's latitude hemisphere follows the language; T12's speaks English.
 const Message kT11NS{"Value can only be N or S", "La valeur doit être N ou S", ""};
-
 
 Rule numberRow(std::string field, bool (*check)(std::int16_t), const Message& range) {
     return fields::numberRow(std::move(field), kNumerical, check, range);

@@ -1,6 +1,7 @@
 // The identification fields of the notice section: the notice's own reference,
 // call signs, site name, operating agencies and address code. Most only
 // upper-case; the agencies must be numeric; three move the focus on.
+#include "fields/rows.hpp"
 #include "fields/rule_book.hpp"
 
 #include <string>
@@ -10,17 +11,12 @@ namespace vek::fields {
 namespace {
 
 Rule upperCaseRow(std::string field) {
-    Rule rule;
-    rule.field = std::move(field);
-    rule.upperCase = true;
-    return rule;
+    return row(std::move(field), true, {});
 }
 
 Rule agencyRow(std::string field, std::string emptyJump) {
-    Rule rule;
-    rule.field = std::move(field);
+    Rule rule = row(std::move(field), false, {numeric(kNumerical)});
     rule.emptyJump = std::move(emptyJump);
-    rule.tests = {numeric(inEnglish("Value must be numerical"))};
     return rule;
 }
 

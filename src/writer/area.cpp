@@ -1,10 +1,8 @@
 #include "writer/area.hpp"
 
+#include "checks/area_probes.hpp"
 #include "common/coordinates.hpp"
 #include "writer/format.hpp"
-
-#include <algorithm>
-#include <functional>
 
 namespace vek::writer {
 
@@ -19,52 +17,24 @@ std::string stationTag(common::NoticeType type, bool closing) {
     return line((closing ? "</" : "<") + tag);
 }
 
-// One cell of a receiving row by its column: the box of a numbered row, or the
-// entry at one position of a sixth-row list ("" past the list's end).
-using Cell = std::function<std::string(const std::string& column)>;
-
-Cell rowCells(forms::NoticeForm& form, int row) {
-    return
-        [&form, row](const std::string& column) { return form.text(column + std::to_string(row)); };
+std::string station(const checks::AreaRow& row) {
+    return fillPoint(row.site, row.country, row.longitude, row.latitude, row.noiseTemperature);
 }
 
-// The sixth row of T11 is read from its lists only; what stands in a list's
-// edit line was never added and is not written.
-Cell sixthRowEntry(forms::NoticeForm& form, int index) {
-    return
-        [&form, index](const std::string& column) { return form.combo(column + "6").item(index); };
-}
-
-int longerList(forms::NoticeForm& form, const char* first, const char* second) {
-    return std::max(form.combo(first).count(), form.combo(second).count());
-}
-
-std::string longitude(const Cell& cell) {
-    return common::formatCoordinate(cell("RDeg"), cell("RMin"), cell("Rsec"), cell("REW"));
-}
-
-std::string latitude(const Cell& cell) {
-    return common::formatCoordinate(cell("RLdeg"), cell("RLMin"), cell("RLsec"), cell("RNS"));
-}
-
-std::string station(const Cell& cell) {
-    return fillPoint(cell("Rsite"), cell("Rctry"), longitude(cell), latitude(cell),
-                     cell("noisTmp"));
-}
-
-std::string point(const Cell& cell) {
-    return fillMulti(longitude(cell), latitude(cell));
+std::string point(const checks::AreaRow& row) {
+    return fillMulti(row.longitude, row.latitude);
 }
 
 // T11 POINT: a station per numbered row, then one per position of the site and
-// country lists.
+// country lists. The sixth row is read from its lists only; what stands in a
+// list's edit line was never added and is not written.
 std::string t11Stations(forms::NoticeForm& form) {
     std::string text;
     for (int row = 1; row <= 5; ++row)
-        text += station(rowCells(form, row));
-    const int entries = longerList(form, "Rsite6", "Rctry6");
+        text += station(checks::areaRow(form, row));
+    const int entries = checks::sixthRowStationCount(form);
     for (int index = 0; index < entries; ++index)
-        text += station(sixthRowEntry(form, index));
+        text += station(checks::sixthRowEntry(form, index));
     return text;
 }
 
@@ -81,17 +51,17 @@ std::string multipoint(const std::string& noiseTemperature, const std::string& p
 std::string t11Multipoint(forms::NoticeForm& form) {
     std::string points;
     for (int row = 1; row <= 5; ++row)
-        points += point(rowCells(form, row));
-    const int entries = longerList(form, "RDeg6", "RLdeg6");
+        points += point(checks::areaRow(form, row));
+    const int entries = checks::sixthRowPointCount(form);
     for (int index = 0; index < entries; ++index)
-        points += point(sixthRowEntry(form, index));
+        points += point(checks::sixthRowEntry(form, index));
     return multipoint(form.text("noisTmp1"), points);
 }
 
 std::string t12Multipoint(forms::NoticeForm& form) {
     std::string points;
     for (int row = 1; row <= 6; ++row)
-        points += point(rowCells(form, row));
+        points += point(checks::areaRow(form, row));
     return multipoint("", points);
 }
 
@@ -140,23 +110,19 @@ std::string fillZone(common::NoticeType type, std::string_view zoneId) {
 }
 
 std::string fillArea(forms::NoticeForm& form) {
-    using common::NoticeType;
-    // The first geometry that holds decides; the boxes of the others stay unwritten.
-    switch (form.type()) {
-    case NoticeType::T11:
-        return form.selected("multipt") ? t11Multipoint(form) : t11Stations(form);
-    case NoticeType::T12:
-        if (form.selected("zone")) return zones(form);
-        if (form.selected("multipt")) return t12Multipoint(form);
-        // CIRCLE, or no option chosen yet: the check then asks for the circle too.
+    // The geometry the check takes is the one written: with no option chosen,
+    // T12 and T13 write the circle the check asked for.
+    switch (checks::areaGeometry(form)) {
+    case checks::AreaGeometry::Point:
+        return t11Stations(form);
+    case checks::AreaGeometry::Multipoint:
+        return form.type() == common::NoticeType::T11 ? t11Multipoint(form) : t12Multipoint(form);
+    case checks::AreaGeometry::Zone:
+        return zones(form);
+    case checks::AreaGeometry::Circle:
         return circle(form);
-    case NoticeType::T13:
-        if (form.selected("zone")) return zones(form);
-        // CIRCLE, or no option chosen yet: the check then asks for the circle, so
-        // a section it finds complete keeps its area.
-        return circle(form);
-    case NoticeType::T14:
-        return {};
+    case checks::AreaGeometry::None:
+        break;
     }
     return {};
 }

@@ -127,9 +127,6 @@ void unloadForm(forms::NoticeForm& form, bool& cancel) {
 }
 
 void NoticeWriter::attach(forms::NoticeForm& form) {
-    // A file still open from an earlier opening is finished before the new run
-    // can create its own.
-    if (form.state.outputFile) closeOutputFileSilently(form);
     form.commands.next = [&form] { nextClick(form); };
     form.commands.finish = [&form] { finishClick(form); };
     form.commands.add = [&form] { addClick(form); };

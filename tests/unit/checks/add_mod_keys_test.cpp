@@ -8,11 +8,6 @@
 namespace vek::test {
 namespace {
 
-// The type has no box the case needs: the case does not apply.
-const char* const kNoBox = nullptr;
-
-using Line = PerType<const char*>;
-
 const Line kComplete{"", "", "", ""};
 const Line kProvision{"   One of the Provisions must be selected",
                       "   One of the Provisions must be selected",
@@ -43,15 +38,8 @@ const Line kHours{"   Hours of operation  10b", "   Hours of operation 10b",
 const Line kDate{"   Date of bringing in use  2c", "   Date of bringing in use 2c",
                  "   Date of bringing in use 2c", "   Date of bringing in use 2c"};
 
-struct Case {
-    std::vector<std::string> blank; // boxes emptied after the complete notice
-    Texts set;                      // then these texts
-    Line line;                      // the one finding expected; "" for none
-    std::string provision = "Prov1";
-};
-
 // clang-format off
-const std::vector<Case> kCases{
+const std::vector<KeyCase> kCases{
     {{}, {}, kComplete},
     {{}, {}, kProvision, ""},
     {{}, {}, {"", "", "", kNoBox}, "Prov2"},
@@ -87,21 +75,11 @@ const std::vector<Case> kCases{
 };
 // clang-format on
 
-std::string describe(const Case& c) {
-    std::string text = "provision \"" + c.provision + "\", emptied";
-    for (const auto& name : c.blank)
-        text += " " + name;
-    text += ", set";
-    for (const auto& [name, value] : c.set)
-        text += " " + name + "=\"" + value + "\"";
-    return text;
-}
-
 class AddModKeysCheck : public ::testing::TestWithParam<NoticeType> {};
 
 TEST_P(AddModKeysCheck, EachKeyTakenAwayAloneGivesItsLine) {
     const NoticeType type = GetParam();
-    for (const Case& c : kCases) {
+    for (const KeyCase& c : kCases) {
         const char* line = c.line[column(type)];
         if (line == kNoBox) continue;
         for (const char* intent : {"Int_Add", "Int_Mod"}) {

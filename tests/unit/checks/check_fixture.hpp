@@ -88,6 +88,30 @@ inline std::string missing(const std::vector<std::string>& lines) {
 inline const std::string kAntennaLine = "   ANTENNA section";
 inline const std::string kProvisionLine = "   One of the Provisions must be selected";
 
+// The type has no box a key case needs: the case does not apply.
+inline const char* const kNoBox = nullptr;
+
+// The finding line of a key on each notice type.
+using Line = PerType<const char*>;
+
+// One mandatory key taken away from a complete notice.
+struct KeyCase {
+    std::vector<std::string> blank; // boxes emptied after the complete notice
+    Texts set;                      // then these texts
+    Line line;                      // the one finding expected; "" for none
+    std::string provision = "Prov1";
+};
+
+inline std::string describe(const KeyCase& c) {
+    std::string text = "provision \"" + c.provision + "\", emptied";
+    for (const auto& name : c.blank)
+        text += " " + name;
+    text += ", set";
+    for (const auto& [name, value] : c.set)
+        text += " " + name + "=\"" + value + "\"";
+    return text;
+}
+
 inline std::string typeName(const ::testing::TestParamInfo<NoticeType>& param) {
     return std::string(common::typeText(param.param));
 }
