@@ -1,6 +1,6 @@
 // The administration symbols of the notice section: the notifying administration,
-// the thirteen coordinated administrations and the country. One shape for all:
-// upper-cased, empty accepted, refused when a digit occurs.
+// the thirteen coordinated administrations and the country (T14: the zone). One
+// shape for all: upper-cased, empty accepted, refused when a digit occurs.
 #include "fields/rows.hpp"
 #include "fields/rule_book.hpp"
 
@@ -25,18 +25,22 @@ Rule symbolRow(std::string field, std::string emptyJump, Message message,
 
 void addAdministrationRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
     const bool t11 = type == NoticeType::T11;
 
     // T11's coordination row and country follow the language; its notifying
-    // administration and every T12 box speak English in the form's own box.
+    // administration and every box of the other forms speak English in the
+    // form's own box.
     const Message english = inEnglish(kSymbolDigits.english);
     const Message coordinated = t11 ? kSymbolDigits : english;
     const std::optional<Style> coordinatedStyle =
         t11 ? std::optional<Style>(Style::LanguageError) : std::nullopt;
 
     book.push_back(symbolRow("nAdm", "", english, std::nullopt));
-    book.push_back(symbolRow("ctry", "", coordinated, coordinatedStyle));
+    // T14 gives the station's zone where the others give its country.
+    if (type == NoticeType::T14)
+        book.push_back(symbolRow("zoneID", "", english, std::nullopt));
+    else
+        book.push_back(symbolRow("ctry", "", coordinated, coordinatedStyle));
     // An empty coordinated administration ends the row: one Tab passes the rest.
     for (int n = 1; n <= 13; ++n)
         book.push_back(

@@ -1,7 +1,8 @@
 // The two dates of a notice, typed part by part: the date of notice and the date
 // of bringing into use. Days and months test a range; years need four characters
-// and then a window around the current year. The year of bringing into use
-// empties itself on a refusal and marks it for the call sign that follows it.
+// and then a window around the current year. In T11 and T12 the year of bringing
+// into use empties itself on a refusal and marks it for the call sign that
+// follows it; T13 and T14 have no call sign, and their year keeps its text.
 //
 // Every part must be digits alone: the writer joins the parts into the file as
 // they stand, so a day such as "7A" or a year such as "9e99" is refused even
@@ -24,11 +25,11 @@ const Message kYearLength{"The year must be entered as YYYY", "L'année doit avo
 const Message kNoticeYearRange = inEnglish("Invalid year in date of notice");
 const Message kUseYearRange = inEnglish("Invalid year in date of bringing to use (2c)");
 
-// The plain English texts of T12's boxes.
+// The plain English texts of the other forms' boxes.
 const Message kPlainDayRange = inEnglish("Value should be between 1 and 31 ");
 const Message kPlainMonthRange = inEnglish("Value should be between 1 and 12 ");
 const Message kPlainYearLength = inEnglish("The year must be entered as YYYY");
-const Message kPlainNoticeYearRange = inEnglish("Value should be between 1900 and 2500 ");
+const Message kPlainYearRange = inEnglish("Value should be between 1900 and 2500 ");
 
 Rule dayOrMonthRow(std::string field, bool (*check)(std::int16_t), const Message& range,
                    std::optional<Style> style) {
@@ -49,11 +50,10 @@ Rule yearRow(std::string field, bool (*check)(std::int16_t, int), const Message&
 
 void addDateRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
     const bool t11 = type == NoticeType::T11;
 
-    // T11's dates follow the language; T12's speak English in plain boxes, but
-    // for the year of bringing into use.
+    // T11's dates follow the language; the other forms speak English in plain
+    // boxes, but for T12's year of bringing into use.
     const std::optional<Style> style =
         t11 ? std::optional<Style>(Style::LanguageError) : std::nullopt;
     const Message& day = t11 ? kDayRange : kPlainDayRange;
@@ -65,12 +65,15 @@ void addDateRules(RuleBook& book, common::NoticeType type) {
     if (t11)
         book.push_back(yearRow("dNtcYY", common::isRecentYear, length, kNoticeYearRange, style));
     else
-        book.push_back(
-            yearRow("dNtcYY", common::isValidYear, length, kPlainNoticeYearRange, style));
+        book.push_back(yearRow("dNtcYY", common::isValidYear, length, kPlainYearRange, style));
 
     book.push_back(dayOrMonthRow("dUseDD", common::isValidDay, day, style));
     book.push_back(dayOrMonthRow("dUseMM", common::isValidMonth, month, style));
 
+    if (type == NoticeType::T13 || type == NoticeType::T14) {
+        book.push_back(yearRow("dUseYY", common::isValidYear, length, kPlainYearRange, style));
+        return;
+    }
     // A refused year is emptied and marked, so that leaving it forward does not
     // carry the operator past it.
     Rule useYear =

@@ -18,7 +18,6 @@ namespace vek::fields {
 
 namespace {
 
-const Message kUnit = inEnglish("Value can only be k, M or G ");
 const Message kOnlyFX = inEnglish("Only value permitted for T11 notices is FX");
 const Message kOpClass{"Value can only be A, B or C", "La valeur doit être A, B ou C", ""};
 
@@ -33,8 +32,8 @@ Rule stationClassT11() {
     return rule;
 }
 
-Rule stationClassT12() {
-    // The list proposes the usual classes; a typed class need only be letters.
+Rule stationClass() {
+    // Any class of letters: T12's list only proposes the usual ones.
     Rule rule = row("stnCls", true, {noDigit(kOnlyCharacters)});
     rule.ownsMark = true;
     return rule;
@@ -44,16 +43,14 @@ Rule stationClassT12() {
 
 void addFrequencyRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
     const bool t11 = type == NoticeType::T11;
 
-    // Frequencies are read by the writer as decimals; no 16-bit limit applies.
-    book.push_back(row("freq", false, {numeric(kNumerical)}));
-    book.push_back(row("Units1", true, {letters(common::isValidFreqUnit, kUnit)}));
-    book.push_back(row("freqCarr", false, {numeric(kNumerical)}));
-    book.push_back(row("Units2", true, {letters(common::isValidFreqUnit, kUnit)}));
+    book.push_back(frequencyRow("freq"));
+    book.push_back(letterRow("Units1", common::isValidFreqUnit, kUnitLetters));
+    book.push_back(frequencyRow("freqCarr"));
+    book.push_back(letterRow("Units2", common::isValidFreqUnit, kUnitLetters));
 
-    book.push_back(t11 ? stationClassT11() : stationClassT12());
+    book.push_back(t11 ? stationClassT11() : stationClass());
 
     // An empty first nature of service means there is none: the second is passed.
     Rule firstNature = row("natSrv1", true, {noDigit(kOnlyCharacters)});

@@ -1,6 +1,7 @@
 // The station's position: longitude degrees, minutes, seconds and E/W, latitude
-// degrees, minutes, seconds and N/S. Numbers are tested on their whole-number
-// reading and stay as typed; hemisphere letters are upper-cased.
+// degrees, minutes, seconds and N/S, and in T14 the radius of the area it
+// centres. Numbers are tested on their whole-number reading and stay as typed;
+// hemisphere letters are upper-cased.
 #include "common/numbers.hpp"
 #include "common/value_checks.hpp"
 #include "fields/rows.hpp"
@@ -23,7 +24,6 @@ const Message kDegRange{"Value must be between [0,180]", "La valeur doit être e
 
 void addPositionRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
 
     if (type == NoticeType::T11) {
         // T11 wants the degrees written with three characters, 005 for 5.
@@ -41,6 +41,10 @@ void addPositionRules(RuleBook& book, common::NoticeType type) {
     book.push_back(numberRow("LMin", kNumerical, common::isValidMinSec, kMinSecRange));
     book.push_back(numberRow("Lsec", kNumerical, common::isValidMinSec, kMinSecRange));
     book.push_back(letterRow("NS1", common::isValidNS, kNS));
+
+    // The radius of T14's receiving area is a decimal that nothing here reads: a
+    // number of any size or sign will do.
+    if (type == NoticeType::T14) book.push_back(row("radius", false, {numeric(kNumerical)}));
 }
 
 } // namespace vek::fields

@@ -20,9 +20,8 @@ namespace vek::fields {
 namespace {
 
 const Message kT11Unit = inEnglish("Value can only be K, M or G ");
-const Message kT12Unit = inEnglish("Value can only be k, M or G ");
 const Message kT11OpClass = inEnglish("Value can only be A B or C");
-// T11's latitude hemisphere follows the language; T12's speaks English.
+// T11's latitude hemisphere follows the language; the other forms' speak English.
 const Message kT11NS{"Value can only be N or S", "La valeur doit être N ou S", ""};
 
 Rule numberRow(std::string field, bool (*check)(std::int16_t), const Message& range) {
@@ -33,22 +32,23 @@ Rule numberRow(std::string field, bool (*check)(std::int16_t), const Message& ra
 
 void addRecordedAssignmentRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
     const bool t11 = type == NoticeType::T11;
 
     // The reference of the recorded assignment is taken as typed: no leave rule.
-    book.push_back(row("trgFreq", false, {numeric(kNumerical)}));
-    book.push_back(
-        row("Unit", true, {letters(common::isValidFreqUnit, t11 ? kT11Unit : kT12Unit)}));
+    book.push_back(frequencyRow("trgFreq"));
+    book.push_back(letterRow("Unit", common::isValidFreqUnit, t11 ? kT11Unit : kUnitLetters));
     book.push_back(row("trgStnCls", true, {noDigit(kOnlyCharacters)}));
     book.push_back(row("trgBdwdth", true, {}));
     // T12's design spells its emission box with a capital.
-    book.push_back(row(t11 ? "trgEmi" : "TrgEmi", true, {}));
+    book.push_back(row(type == NoticeType::T12 ? "TrgEmi" : "trgEmi", true, {}));
     if (t11) book.push_back(row("trgOpCls", true, {letters(common::isValidOpClass, kT11OpClass)}));
 
     const std::optional<Style> hoursRange = t11 ? std::optional<Style>(Style::Plain) : std::nullopt;
     book.push_back(hoursRow("trgOphhFr", hoursRange));
     book.push_back(hoursRow("trgOphhTo", hoursRange));
+    // T14's recorded assignment is placed by its zone as well.
+    if (type == NoticeType::T14)
+        book.push_back(row("trgZoneID", true, {noDigit(kOnlyCharacters)}));
 
     book.push_back(numberRow("trgDeg", common::isValidLongDegrees, kLongRange));
     book.push_back(numberRow("trgMin", common::isValidMinSec, kMinSecRange));

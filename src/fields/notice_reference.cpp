@@ -33,7 +33,7 @@ void skipRecordedAssignment(RuleContext& context) {
 
 void addReferenceRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
-    if (type != NoticeType::T11 && type != NoticeType::T12) return;
+    const bool callSigns = type == NoticeType::T11 || type == NoticeType::T12;
 
     if (type == NoticeType::T11) {
         Rule reference;
@@ -42,15 +42,17 @@ void addReferenceRules(RuleBook& book, common::NoticeType type) {
         book.push_back(reference);
     }
 
-    // The first call sign answers a year of bringing into use refused on the way
-    // to it; an empty one passes over the second.
-    Rule callSign = upperCaseRow("callSign1");
-    callSign.readsMarkOf = "dUseYY";
-    callSign.emptyJump = "stateID";
-    book.push_back(callSign);
-
-    book.push_back(upperCaseRow("callSign2"));
-    book.push_back(upperCaseRow("siteName"));
+    if (callSigns) {
+        // The first call sign answers a year of bringing into use refused on the
+        // way to it; an empty one passes over the second.
+        Rule callSign = upperCaseRow("callSign1");
+        callSign.readsMarkOf = "dUseYY";
+        callSign.emptyJump = "stateID";
+        book.push_back(callSign);
+        book.push_back(upperCaseRow("callSign2"));
+    }
+    // T14 names no site: its station is typical.
+    if (type != NoticeType::T14) book.push_back(upperCaseRow("siteName"));
     book.push_back(upperCaseRow("addr_cde"));
     // The agency codes stay as typed; an empty first one passes over the second.
     book.push_back(agencyRow("opAgcy1", "addr_cde"));

@@ -7,6 +7,7 @@ namespace vek::fields {
 const Message kNumerical = inEnglish("Value must be numerical");
 const Message kOnlyCharacters = inEnglish("Value must have only characters");
 const Message kHoursRange = inEnglish("Value must be between 0000 and 2400");
+const Message kUnitLetters = inEnglish("Value can only be k, M or G ");
 const Message kLongRange = inEnglish("Value must be between [0,180]");
 const Message kLatRange = inEnglish("Value must be between [0,90]");
 const Message kMinSecRange = inEnglish("Value must be between [0,59]");
@@ -30,6 +31,10 @@ Rule numberRow(std::string field, const Message& numerical, bool (*check)(std::i
                const Message& range) {
     return row(std::move(field), false,
                {numeric(numerical), readable(numerical), wholeNumber(check, range)});
+}
+
+Rule frequencyRow(std::string field) {
+    return row(std::move(field), false, {numeric(kNumerical)});
 }
 
 Rule letterRow(std::string field, bool (*check)(std::string_view), const Message& message) {

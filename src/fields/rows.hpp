@@ -12,6 +12,7 @@ namespace vek::fields {
 extern const Message kNumerical;      // "Value must be numerical"
 extern const Message kOnlyCharacters; // "Value must have only characters"
 extern const Message kHoursRange;     // "Value must be between 0000 and 2400"
+extern const Message kUnitLetters;    // "Value can only be k, M or G "
 // The English messages of the coordinate fields.
 extern const Message kLongRange;   // "Value must be between [0,180]"
 extern const Message kLatRange;    // "Value must be between [0,90]"
@@ -28,6 +29,10 @@ Test withStyle(Test test, std::optional<Style> style);
 // reading can hold, then the range.
 Rule numberRow(std::string field, const Message& numerical, bool (*check)(std::int16_t),
                const Message& range);
+
+// A frequency: any number the numeric test takes, as typed; the writer reads it
+// as a decimal, so no 16-bit limit applies.
+Rule frequencyRow(std::string field);
 
 // A letter or code field: upper-cased, then its letter check.
 Rule letterRow(std::string field, bool (*check)(std::string_view), const Message& message);
