@@ -47,8 +47,7 @@ void addRecordedAssignmentRules(RuleBook& book, common::NoticeType type) {
     book.push_back(hoursRow("trgOphhFr", hoursRange));
     book.push_back(hoursRow("trgOphhTo", hoursRange));
     // T14's recorded assignment is placed by its zone as well.
-    if (type == NoticeType::T14)
-        book.push_back(row("trgZoneID", true, {noDigit(kOnlyCharacters)}));
+    if (type == NoticeType::T14) book.push_back(row("trgZoneID", true, {noDigit(kOnlyCharacters)}));
 
     book.push_back(numberRow("trgDeg", common::isValidLongDegrees, kLongRange));
     book.push_back(numberRow("trgMin", common::isValidMinSec, kMinSecRange));

@@ -11,15 +11,17 @@
 namespace vek::test {
 
 inline const common::NoticeType kBothForms[] = {common::NoticeType::T11, common::NoticeType::T12};
+inline const common::NoticeType kAllForms[] = {common::NoticeType::T11, common::NoticeType::T12,
+                                               common::NoticeType::T13, common::NoticeType::T14};
 
-// The English box of a message on each form: T11's error box, T12's plain one.
+// The English box of a message on each form: T11's error box, the others' plain one.
 inline std::string boxOf(common::NoticeType type, const std::string& text) {
     return (type == common::NoticeType::T11 ? "exclamation|Error|" : "none|(app)|") + text;
 }
 
-// The field that every leave below goes to: it has no rule of its own that
-// speaks, so only the field under test is heard.
-inline const std::string kElsewhere = "stateID";
+// The field that every leave below goes to: every form has it and it has no
+// rule of its own, so only the field under test is heard.
+inline const std::string kElsewhere = "TxtRemarks";
 
 struct Outcome {
     std::vector<std::string> seen;

@@ -1,6 +1,7 @@
-// The administration symbols of T11 and T12: upper-cased, no digit, the box by
-// form and language, and the jump of an empty coordinated administration.
-#include "notice_rules_fixture.hpp"
+// The administration symbols of the four forms (T14: the zone in place of the
+// country): upper-cased, no digit, the box by form and language, and the jump of
+// an empty coordinated administration.
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@ using common::NoticeType;
 const std::string kT11English = "exclamation|Error|Value must have only characters";
 const std::string kT11French = "exclamation|Erreur|Seul les caractères sont acceptés";
 const std::string kT12Plain = "none|(app)|Value must have only characters";
+
+// T14 gives its station a zone where the others give a country.
+std::string countryOf(NoticeType type) {
+    return type == NoticeType::T14 ? "zoneID" : "ctry";
+}
 
 std::vector<std::string> coordinated() {
     std::vector<std::string> fields;
@@ -46,9 +52,14 @@ TEST(AdministrationFields, ADigitIsRefusedUpperCasedInTheBoxOfFormAndLanguage) {
         cases.push_back({NoticeType::T11, "S", field, kT11English});
         cases.push_back({NoticeType::T12, "F", field, kT12Plain});
     }
-    for (const char* language : {"E", "F", "S"})
-        for (const char* field : {"nAdm", "ctry"})
-            cases.push_back({NoticeType::T12, language, field, kT12Plain});
+    // The other forms speak English in plain boxes whatever the language.
+    for (NoticeType type : {NoticeType::T12, NoticeType::T13, NoticeType::T14})
+        for (const char* language : {"E", "F", "S"})
+            for (const std::string& field : {std::string("nAdm"), countryOf(type)})
+                cases.push_back({type, language, field, kT12Plain});
+    for (NoticeType type : {NoticeType::T13, NoticeType::T14})
+        for (const std::string& field : coordinated())
+            cases.push_back({type, "F", field, kT12Plain});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(common::typeText(c.type)) + " " + c.language + " " + c.field);
@@ -57,7 +68,7 @@ TEST(AdministrationFields, ADigitIsRefusedUpperCasedInTheBoxOfFormAndLanguage) {
         f.focus(c.field);
         f.type("a1");
         f.seen();
-        f.focus("stateID");
+        f.focus(kElsewhere);
         EXPECT_EQ(f.seen(), refusal(c.box));
         EXPECT_EQ(f.focused(), c.field);
         EXPECT_EQ(f.text(c.field), "A1");
@@ -72,19 +83,12 @@ TEST(AdministrationFields, TextsWithoutDigitsAreAcceptedUpperCased) {
     const Case cases[] = {
         {"f", "F"}, {"abc", "ABC"}, {"a-b", "A-B"}, {"   ", "   "}, {"é.ü", "É.Ü"},
     };
-    for (NoticeType type : {NoticeType::T11, NoticeType::T12}) {
-        for (const char* field : {"nAdm", "ctry", "cAdm1", "cAdm6"}) {
+    for (NoticeType type : kAllForms) {
+        for (const std::string& field :
+             {std::string("nAdm"), countryOf(type), std::string("cAdm1"), std::string("cAdm6")}) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(std::string(common::typeText(type)) + " " + field + " \"" + c.typed +
-                             "\"");
-                NoticeRulesFixture f;
-                f.open(type);
-                f.focus(field);
-                f.type(c.typed);
-                f.focus("stateID");
-                EXPECT_TRUE(f.seen().empty());
-                EXPECT_EQ(f.focused(), "stateID");
-                EXPECT_EQ(f.text(field), c.shown);
+                SCOPED_TRACE(trace(type, "E", field, c.typed));
+                EXPECT_EQ(leave(type, "E", field, c.typed), accepted(c.shown));
             }
         }
     }
@@ -108,7 +112,7 @@ TEST_P(CoordinationRow, AnEmptyAdministrationEndsTheRowWhicheverWayItIsLeft) {
         f.backtab();
         EXPECT_EQ(f.focused(), "opAgcy1");
         f.focus(field);
-        f.focus("siteName");
+        f.focus(kElsewhere);
         EXPECT_EQ(f.focused(), "opAgcy1");
     }
     EXPECT_TRUE(f.seen().empty());
@@ -123,7 +127,7 @@ TEST_P(CoordinationRow, AFilledAdministrationLetsTheTabOrderGoOn) {
 }
 
 TEST_P(CoordinationRow, NotifyingAdministrationAndCountryMoveNowhereWhenEmpty) {
-    f.focus("ctry");
+    f.focus(countryOf(GetParam()));
     f.tab();
     EXPECT_EQ(f.focused(), "deg");
     f.focus("nAdm");
@@ -164,8 +168,7 @@ TEST_P(CoordinationRow, ARefusalBeforeAnEmptyNeighbourEndsOnTheRefusedBox) {
     EXPECT_EQ(f.focused(), "cAdm1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CoordinationRow,
-                         ::testing::Values(NoticeType::T11, NoticeType::T12), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, CoordinationRow, ::testing::ValuesIn(kAllForms), formName);
 
 } // namespace
 } // namespace vek::test

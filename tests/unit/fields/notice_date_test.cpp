@@ -1,7 +1,8 @@
-// The date fields of T11 and T12: day and month ranges, the year length and year
-// windows against the clock, the message boxes by form and language, and the
-// refusal mark that the year of bringing into use leaves for the call sign.
-#include "notice_rules_fixture.hpp"
+// The date fields of the four forms: day and month ranges, the year length and
+// year windows against the clock, the message boxes by form and language, and
+// the refusal mark that the year of bringing into use of T11 and T12 leaves for
+// the call sign.
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ void leaveWith(NoticeRulesFixture& f, const Case& c) {
     f.focus(c.field);
     f.type(c.typed);
     f.seen();
-    f.focus("stateID");
+    f.focus(kElsewhere);
 }
 
 // The clock is in 2026 for every case below.
@@ -53,13 +54,14 @@ void checkCases(const std::vector<Case>& cases) {
         leaveWith(f, c);
         if (c.box.empty()) {
             EXPECT_TRUE(f.seen().empty());
-            EXPECT_EQ(f.focused(), "stateID");
+            EXPECT_EQ(f.focused(), kElsewhere);
         } else {
             EXPECT_EQ(f.seen(), refusal(c.box));
             EXPECT_EQ(f.focused(), c.field);
         }
-        // Only the year of bringing into use empties a refused text.
-        const bool emptied = !c.box.empty() && c.field == "dUseYY";
+        // Only the year of bringing into use of T11 and T12 empties a refused text.
+        const bool emptied = !c.box.empty() && c.field == "dUseYY" &&
+                             (c.type == NoticeType::T11 || c.type == NoticeType::T12);
         EXPECT_EQ(f.text(c.field), emptied ? "" : c.typed);
     }
 }
@@ -179,8 +181,66 @@ TEST(DateFields, MessagesFollowTheLanguageWhereTheFormSaysSo) {
         f.focus(c.field);
         f.type(c.typed);
         f.seen();
-        f.focus("stateID");
+        f.focus(kElsewhere);
         EXPECT_EQ(f.seen(), refusal(c.box));
+    }
+}
+
+// T13 and T14: T12's plain boxes for every part, and a refused year of bringing
+// into use keeps its text like the others.
+TEST(DateFields, T13AndT14PartsAreDigitsInRangeInPlainBoxes) {
+    std::vector<Case> cases;
+    for (NoticeType type : {NoticeType::T13, NoticeType::T14}) {
+        for (const char* day : {"dNtcDD", "dUseDD"}) {
+            for (const char* good : {"1", "31", "07", "29"})
+                cases.push_back({type, day, good, ""});
+            // 7A would reach the file as typed; A7 reads 0.
+            for (const char* bad : {"0", "32", "7A", "A7", " 5", "-1"})
+                cases.push_back({type, day, bad, kT12Day});
+        }
+        for (const char* month : {"dNtcMM", "dUseMM"}) {
+            for (const char* good : {"1", "12", "02"})
+                cases.push_back({type, month, good, ""});
+            for (const char* bad : {"0", "13", "1a", "  "})
+                cases.push_back({type, month, bad, kT12Month});
+        }
+        for (const char* year : {"dNtcYY", "dUseYY"}) {
+            // Clock in 2026: 1950..2028.
+            for (const char* good : {"1950", "2026", "2028"})
+                cases.push_back({type, year, good, ""});
+            for (const char* shortYear : {"05", "200", "1"})
+                cases.push_back({type, year, shortYear, kT12Length});
+            for (const char* bad : {"1949", "2029", "ABCD", "9e99", "2e03", " 202", "2.02"})
+                cases.push_back({type, year, bad, kT12NoticeYear});
+        }
+    }
+    checkCases(cases);
+}
+
+TEST(DateFields, T13AndT14SpeakEnglishInEveryLanguageAndMarkNothing) {
+    for (NoticeType type : {NoticeType::T13, NoticeType::T14}) {
+        for (const char* language : {"F", "S"}) {
+            SCOPED_TRACE(std::string(common::typeText(type)) + " " + language);
+            NoticeRulesFixture f;
+            f.host.clock.year = 2026;
+            f.open(type, language);
+            f.focus("dUseMM");
+            f.type("13");
+            f.tab();
+            EXPECT_EQ(f.seen(), refusal(kT12Month));
+            f.type("");
+            f.tab();
+            f.type("1949");
+            f.tab();
+            EXPECT_EQ(f.seen(), refusal(kT12NoticeYear));
+            EXPECT_EQ(f.focused(), "dUseYY");
+            EXPECT_EQ(f.text("dUseYY"), "1949");
+            EXPECT_EQ(f.alignment("dUseYY"), ui::Align::Left);
+            f.type("99");
+            f.backtab();
+            EXPECT_EQ(f.seen(), refusal(kT12Length));
+            EXPECT_EQ(f.alignment("dUseYY"), ui::Align::Left);
+        }
     }
 }
 

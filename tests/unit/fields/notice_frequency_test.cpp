@@ -1,6 +1,7 @@
-// The frequency family of T11 and T12: frequencies, unit letters, the station
+// The frequency family of the four forms: frequencies, unit letters, the station
 // class and the natures of service with the refusal mark between them,
-// bandwidth, emission, class of operation, deviation, dispersal and hours.
+// bandwidth, emission, T11's class of operation, deviation and dispersal, and
+// the hours.
 #include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ struct Case {
     std::string message; // "" when accepted
 };
 
-void checkOnBothForms(const std::vector<Case>& cases, const std::vector<std::string>& t11Only) {
-    for (NoticeType type : kBothForms) {
+void checkOnEveryForm(const std::vector<Case>& cases, const std::vector<std::string>& t11Only) {
+    for (NoticeType type : kAllForms) {
         for (const Case& c : cases) {
             const bool onlyT11 =
                 std::find(t11Only.begin(), t11Only.end(), c.field) != t11Only.end();
@@ -48,7 +49,7 @@ TEST(FrequencyFields, NumbersMustBeNumericAndStayAsTyped) {
             cases.push_back({field, bad, bad, numerical});
         cases.push_back({field, "", "", ""});
     }
-    checkOnBothForms(cases, {"freqDev", "engDisp"});
+    checkOnEveryForm(cases, {"freqDev", "engDisp"});
 }
 
 TEST(FrequencyFields, UnitLettersAreUpperCasedAndMustBeKMOrG) {
@@ -62,7 +63,7 @@ TEST(FrequencyFields, UnitLettersAreUpperCasedAndMustBeKMOrG) {
         cases.push_back({field, " ", " ", unit});
         cases.push_back({field, "", "", ""});
     }
-    checkOnBothForms(cases, {});
+    checkOnEveryForm(cases, {});
 }
 
 TEST(FrequencyFields, NaturesBandwidthAndEmissionAreUpperCased) {
@@ -73,7 +74,7 @@ TEST(FrequencyFields, NaturesBandwidthAndEmissionAreUpperCased) {
         {"natSrv2", "é-", "É-", ""}, {"bdwdth", "16k0", "16K0", ""},   {"bdwdth", " ", " ", ""},
         {"emi", "f3e", "F3E", ""},   {"emi", "9?x", "9?X", ""},
     };
-    checkOnBothForms(cases, {});
+    checkOnEveryForm(cases, {});
 }
 
 TEST(FrequencyFields, HoursAreOneToFourDigitsFrom0000To2400) {
@@ -93,7 +94,7 @@ TEST(FrequencyFields, HoursAreOneToFourDigitsFrom0000To2400) {
         for (const char* bad : {"2401", "-1", "12.5", "1e3", " 800", "+800"})
             cases.push_back({field, bad, bad, range});
     }
-    checkOnBothForms(cases, {});
+    checkOnEveryForm(cases, {});
 }
 
 TEST(FrequencyFields, T11ClassOfOperationFollowsTheLanguage) {
@@ -118,7 +119,7 @@ TEST(FrequencyFields, T11ClassOfOperationFollowsTheLanguage) {
 }
 
 TEST(FrequencyFields, OtherRefusalsSpeakEnglishInEveryLanguage) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kAllForms) {
         for (const char* language : {"F", "S"}) {
             SCOPED_TRACE(trace(type, language, "", ""));
             EXPECT_EQ(leave(type, language, "freq", "abc"),
@@ -274,7 +275,7 @@ TEST_F(StationClass, StaleRefusalSendsTheReaderBackOnceThenItsRuleRuns) {
 }
 
 TEST_F(StationClass, EmptyFirstNatureGoesToTheBandwidthWhicheverWayItIsLeft) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kAllForms) {
         SCOPED_TRACE(std::string(common::typeText(type)));
         NoticeRulesFixture g;
         g.open(type);
@@ -296,6 +297,83 @@ TEST_F(StationClass, EmptyFirstNatureGoesToTheBandwidthWhicheverWayItIsLeft) {
         EXPECT_TRUE(g.seen().empty());
     }
 }
+
+// T13 and T14 keep the class in a text box whose alignment shows the mark:
+// left until first left, right-aligned while refused, centred once accepted.
+class TextBoxStationClass : public StationClass, public ::testing::WithParamInterface<NoticeType> {
+protected:
+    void SetUp() override { f.open(GetParam()); }
+};
+
+TEST_P(TextBoxStationClass, ARefusalMetByTabShowsOneBoxAndLeavesTheReaderUntouched) {
+    EXPECT_EQ(f.alignment("stnCls"), ui::Align::Left);
+    f.form->setText("natSrv1", "a1");
+    f.focus("stnCls");
+    f.type("f1");
+    f.tab();
+    EXPECT_EQ(f.seen(), refusal(kT12Letters));
+    EXPECT_EQ(f.focused(), "stnCls");
+    EXPECT_EQ(f.text("stnCls"), "F1");
+    // The reader found the mark, cleared it and sent the operator back, its own
+    // text neither upper-cased nor tested.
+    EXPECT_EQ(stnClsMark(), "accepted");
+    EXPECT_EQ(f.text("natSrv1"), "a1");
+
+    // With an empty reader, whose jump would carry the operator to the bandwidth.
+    f.form->setText("natSrv1", "");
+    f.tab();
+    EXPECT_EQ(f.seen(), refusal(kT12Letters));
+    EXPECT_EQ(f.focused(), "stnCls");
+}
+
+TEST_P(TextBoxStationClass, AnAcceptedClassIsCentredAndTheReaderRunsItsRule) {
+    f.focus("stnCls");
+    f.type("fx");
+    f.tab();
+    EXPECT_EQ(f.text("stnCls"), "FX");
+    EXPECT_EQ(stnClsMark(), "accepted");
+    EXPECT_EQ(f.focused(), "natSrv1");
+    f.tab();
+    EXPECT_EQ(f.focused(), "bdwdth");
+    EXPECT_TRUE(f.seen().empty());
+}
+
+TEST_P(TextBoxStationClass, ARefusalLeftBackwardsStaysMarkedUntilTheClassIsEmptied) {
+    f.focus("stnCls");
+    f.type("F1");
+    f.backtab();
+    EXPECT_EQ(f.seen(), refusal(kT12Letters));
+    EXPECT_EQ(f.focused(), "stnCls");
+    EXPECT_EQ(stnClsMark(), "refused");
+
+    // Emptied and left: not refused, so the reader tests itself later.
+    f.type("");
+    f.tab();
+    EXPECT_EQ(stnClsMark(), "accepted");
+    EXPECT_EQ(f.focused(), "natSrv1");
+    f.type("n1");
+    f.tab();
+    EXPECT_EQ(f.seen(), refusal(kT12Letters));
+    EXPECT_EQ(f.focused(), "natSrv1");
+    EXPECT_EQ(f.text("natSrv1"), "N1");
+}
+
+TEST_P(TextBoxStationClass, AStaleMarkOutlivesClearingAndSendsTheReaderBackOnce) {
+    // A mark left refused (set directly here) outlives the clearing of the notice.
+    f.form->box("stnCls").setAlignment(ui::Align::Right);
+    f.click("New");
+    EXPECT_EQ(stnClsMark(), "refused");
+    f.focus("natSrv1");
+    f.type("n1");
+    f.focus(kElsewhere);
+    EXPECT_TRUE(f.seen().empty());
+    EXPECT_EQ(f.focused(), "stnCls");
+    EXPECT_EQ(f.text("natSrv1"), "n1");
+    EXPECT_EQ(stnClsMark(), "accepted");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TextBoxStationClass,
+                         ::testing::Values(NoticeType::T13, NoticeType::T14), formName);
 
 } // namespace
 } // namespace vek::test

@@ -1,6 +1,6 @@
-// The station position of T11 and T12: degrees, minutes and seconds tested on
+// The station position of the four forms: degrees, minutes and seconds tested on
 // their whole-number reading at the bounds, T11's three-character degrees and
-// their language, and the hemisphere letters.
+// their language, the hemisphere letters, and T14's radius.
 #include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
@@ -54,28 +54,39 @@ TEST(PositionFields, MinutesSecondsAndLatitudeDegreesAtTheirBounds) {
     for (const char* bad : {"91", "-5", "99"})
         cases.push_back({"Ldeg", bad, kLat});
     cases.push_back({"Ldeg", "9x", kNumerical});
-    for (NoticeType type : kBothForms)
+    for (NoticeType type : kAllForms)
         checkNumbers(type, cases);
 }
 
-TEST(PositionFields, T12LongitudeDegreesAtTheirBounds) {
-    checkNumbers(NoticeType::T12, {
-                                      {"deg", "0", ""},
-                                      {"deg", "5", ""},
-                                      {"deg", "12", ""},
-                                      {"deg", "180", ""},
-                                      {"deg", "1.5", ""},
-                                      {"deg", "1e2", ""},
-                                      {"deg", "181", kLong},
-                                      {"deg", "200", kLong},
-                                      {"deg", "-1", kLong},
-                                      {"deg", "2e2", kLong},
-                                      {"deg", "ab", kNumerical},
-                                      {"deg", "1 2", kNumerical},
-                                      // Past the 16-bit reading: no number, no crash.
-                                      {"deg", "9e9", kNumerical},
-                                      {"deg", "1e5", kNumerical},
-                                  });
+TEST(PositionFields, LongitudeDegreesAtTheirBoundsOutsideT11) {
+    for (NoticeType type : {NoticeType::T12, NoticeType::T13, NoticeType::T14})
+        checkNumbers(type, {
+                               {"deg", "0", ""},
+                               {"deg", "5", ""},
+                               {"deg", "12", ""},
+                               {"deg", "180", ""},
+                               {"deg", "1.5", ""},
+                               {"deg", "1e2", ""},
+                               {"deg", "181", kLong},
+                               {"deg", "200", kLong},
+                               {"deg", "-1", kLong},
+                               {"deg", "2e2", kLong},
+                               {"deg", "ab", kNumerical},
+                               {"deg", "1 2", kNumerical},
+                               // Past the 16-bit reading: no number, no crash.
+                               {"deg", "9e9", kNumerical},
+                               {"deg", "1e5", kNumerical},
+                           });
+}
+
+TEST(PositionFields, T14RadiusIsAnyNumberAsTyped) {
+    // Nothing reads it as a whole number: no range, no sign, no 16-bit limit.
+    std::vector<Case> cases;
+    for (const char* good : {"12.5", "-5", "0", "9e9", "1e300", "123456789012345678901234567890"})
+        cases.push_back({"radius", good, ""});
+    for (const char* bad : {"abc", "12a", " ", "1,5", "1e999"})
+        cases.push_back({"radius", bad, kNumerical});
+    checkNumbers(NoticeType::T14, cases);
 }
 
 TEST(PositionFields, T11LongitudeDegreesAreThreeCharactersInRange) {
@@ -123,7 +134,7 @@ TEST(PositionFields, T11LongitudeDegreesFollowTheLanguage) {
 }
 
 TEST(PositionFields, OtherRefusalsSpeakEnglishInEveryLanguage) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kAllForms) {
         for (const char* language : {"F", "S"}) {
             SCOPED_TRACE(trace(type, language, "", ""));
             EXPECT_EQ(leave(type, language, "min", "60"),
@@ -135,8 +146,10 @@ TEST(PositionFields, OtherRefusalsSpeakEnglishInEveryLanguage) {
         }
     }
     // Only T11's degrees follow the language.
-    EXPECT_EQ(leave(NoticeType::T12, "F", "deg", "181"),
-              refused("deg", boxOf(NoticeType::T12, kLong), "181"));
+    for (NoticeType type : {NoticeType::T12, NoticeType::T13, NoticeType::T14})
+        EXPECT_EQ(leave(type, "F", "deg", "181"), refused("deg", boxOf(type, kLong), "181"));
+    EXPECT_EQ(leave(NoticeType::T14, "S", "radius", "x"),
+              refused("radius", boxOf(NoticeType::T14, kNumerical), "x"));
 }
 
 TEST(PositionFields, HemisphereLettersAreUpperCasedAndChecked) {
@@ -155,7 +168,7 @@ TEST(PositionFields, HemisphereLettersAreUpperCasedAndChecked) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return text;
     };
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kAllForms) {
         for (const Letter& l : letters) {
             for (const std::string& good : l.good) {
                 SCOPED_TRACE(trace(type, "E", l.field, good));
@@ -171,12 +184,16 @@ TEST(PositionFields, HemisphereLettersAreUpperCasedAndChecked) {
 }
 
 TEST(PositionFields, EveryFieldAcceptsAnEmptyTextSilently) {
-    for (NoticeType type : kBothForms)
+    for (NoticeType type : kAllForms) {
+        std::vector<std::string> fields = {"deg",  "min",  "sec",  "EW1",
+                                           "Ldeg", "LMin", "Lsec", "NS1"};
+        if (type == NoticeType::T14) fields.push_back("radius");
         for (const char* language : {"E", "F", "S"})
-            for (const char* field : {"deg", "min", "sec", "EW1", "Ldeg", "LMin", "Lsec", "NS1"}) {
+            for (const std::string& field : fields) {
                 SCOPED_TRACE(trace(type, language, field, ""));
                 EXPECT_EQ(leave(type, language, field, ""), accepted(""));
             }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The leave rules of the recorded assignment's fields in T11 and T12, entered
-// under a Mod intent: frequency and unit, classes and codes, hours with T11's
-// plain range box, the position at its bounds and T11's language-following N/S.
+// The leave rules of the recorded assignment's fields in the four forms, entered
+// under a Mod intent: frequency and unit, classes, codes and T14's zone, hours
+// with T11's plain range box, the position at its bounds and T11's
+// language-following N/S.
 #include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using common::NoticeType;
 
-const NoticeType kBothForms[] = {NoticeType::T11, NoticeType::T12};
+const NoticeType kForms[] = {NoticeType::T11, NoticeType::T12, NoticeType::T13, NoticeType::T14};
 
 const std::string kT11Error = "exclamation|Error|";
 const std::string kPlain = "none|(app)|";
@@ -46,14 +47,14 @@ void check(NoticeType type, const std::string& language, const std::vector<Case>
 }
 
 TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kForms) {
         const bool t11 = type == NoticeType::T11;
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string letters = boxOf(type, "Value must have only characters");
         // T11 writes the unit letter k in capitals in its message; T12 does not.
         const std::string unit =
             boxOf(type, t11 ? "Value can only be K, M or G " : "Value can only be k, M or G ");
-        const std::string emission = t11 ? "trgEmi" : "TrgEmi";
+        const std::string emission = type == NoticeType::T12 ? "TrgEmi" : "trgEmi";
         std::vector<Case> cases = {
             // The reference has no leave rule: anything is kept as typed.
             {"trgadmRefID", "ref-a1 ", "ref-a1 ", ""},
@@ -78,6 +79,11 @@ TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
             {emission, "f3e", "F3E", ""},
             {emission, "9?z", "9?Z", ""},
         };
+        if (type == NoticeType::T14) {
+            cases.push_back({"trgZoneID", "ab", "AB", ""});
+            cases.push_back({"trgZoneID", "a-b c", "A-B C", ""});
+            cases.push_back({"trgZoneID", "ab1", "AB1", letters});
+        }
         if (t11) {
             const std::string opClass = kT11Error + "Value can only be A B or C";
             cases.push_back({"trgOpCls", "b", "B", ""});
@@ -88,8 +94,8 @@ TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
     }
 }
 
-TEST(RecordedAssignmentFields, HoursRangeIsAPlainBoxInBothForms) {
-    for (NoticeType type : kBothForms) {
+TEST(RecordedAssignmentFields, HoursRangeIsAPlainBoxInEveryForm) {
+    for (NoticeType type : kForms) {
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string range = kPlain + "Value must be between 0000 and 2400";
         std::vector<Case> cases;
@@ -107,7 +113,7 @@ TEST(RecordedAssignmentFields, HoursRangeIsAPlainBoxInBothForms) {
 }
 
 TEST(RecordedAssignmentFields, PositionAtItsBounds) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kForms) {
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string longitude = boxOf(type, "Value must be between [0,180]");
         const std::string latitude = boxOf(type, "Value must be between [0,90]");
@@ -162,26 +168,28 @@ TEST(RecordedAssignmentFields, OnlyT11LatitudeHemisphereFollowsTheLanguage) {
           });
     // No Spanish text of its own: English rather than an empty box.
     check(NoticeType::T11, "S", {{"NS", "x", "X", kT11Error + "Value can only be N or S"}});
-    for (const char* language : {"F", "S"}) {
-        check(NoticeType::T12, language,
-              {
-                  {"NS", "x", "X", kPlain + "Value can only be N or S"},
-                  {"Unit", "x", "X", kPlain + "Value can only be k, M or G "},
-                  {"trgsec", "60", "60", kPlain + "Value must be between [0,59]"},
-                  {"trgStnCls", "1", "1", kPlain + "Value must have only characters"},
-              });
-    }
+    for (NoticeType type : {NoticeType::T12, NoticeType::T13, NoticeType::T14})
+        for (const char* language : {"F", "S"}) {
+            check(type, language,
+                  {
+                      {"NS", "x", "X", kPlain + "Value can only be N or S"},
+                      {"Unit", "x", "X", kPlain + "Value can only be k, M or G "},
+                      {"trgsec", "60", "60", kPlain + "Value must be between [0,59]"},
+                      {"trgStnCls", "1", "1", kPlain + "Value must have only characters"},
+                  });
+        }
 }
 
 TEST(RecordedAssignmentFields, EveryFieldAcceptsAnEmptyTextSilently) {
-    for (NoticeType type : kBothForms) {
+    for (NoticeType type : kForms) {
         std::vector<Case> cases;
         std::vector<std::string> fields = {"trgadmRefID", "trgFreq",   "Unit",      "trgStnCls",
                                            "trgBdwdth",   "trgOphhFr", "trgOphhTo", "trgDeg",
                                            "trgMin",      "trgsec",    "EW",        "trgLdeg",
                                            "trgLMin",     "trgLsec",   "NS"};
-        fields.push_back(type == NoticeType::T11 ? "trgEmi" : "TrgEmi");
+        fields.push_back(type == NoticeType::T12 ? "TrgEmi" : "trgEmi");
         if (type == NoticeType::T11) fields.push_back("trgOpCls");
+        if (type == NoticeType::T14) fields.push_back("trgZoneID");
         for (const std::string& field : fields)
             cases.push_back({field, "", "", ""});
         check(type, "F", cases);

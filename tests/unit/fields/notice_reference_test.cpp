@@ -1,7 +1,7 @@
-// The identification fields of T11 and T12: the reference's move past the
-// recorded assignment, the call sign, the upper-cased codes and the numeric
-// operating agencies.
-#include "notice_rules_fixture.hpp"
+// The identification fields: T11's reference move past the recorded assignment,
+// the call sign of T11 and T12, and in every form the upper-cased codes and the
+// numeric operating agencies.
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,26 +84,34 @@ TEST_P(IdentificationFields, CodesAreUpperCasedAndNeverRefused) {
         std::string typed;
         std::string shown;
     };
-    const Case cases[] = {
-        {"callSign1", "ab12", "AB12"},
-        {"callSign2", "xy 9é", "XY 9É"},
-        {"siteName", "north hill", "NORTH HILL"},
+    std::vector<Case> cases = {
         {"addr_cde", "ab", "AB"},
         {"addr_cde", "1", "1"},
-        {"siteName", " ", " "},
     };
+    // T13 names the station's site; T14's station is typical and has none.
+    if (GetParam() != NoticeType::T14) {
+        cases.push_back({"siteName", "north hill", "NORTH HILL"});
+        cases.push_back({"siteName", " ", " "});
+    }
+    if (GetParam() == NoticeType::T11 || GetParam() == NoticeType::T12) {
+        cases.push_back({"callSign1", "ab12", "AB12"});
+        cases.push_back({"callSign2", "xy 9é", "XY 9É"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + " \"" + c.typed + "\"");
         f.focus(c.field);
         f.type(c.typed);
-        f.focus("stateID");
-        EXPECT_EQ(f.focused(), "stateID");
+        f.focus(kElsewhere);
+        EXPECT_EQ(f.focused(), kElsewhere);
         EXPECT_EQ(f.text(c.field), c.shown);
     }
     EXPECT_TRUE(f.seen().empty());
 }
 
-TEST_P(IdentificationFields, CallSignGoesOnOrPastTheSecondOne) {
+// Only T11 and T12 have call signs.
+class CallSigns : public IdentificationFields {};
+
+TEST_P(CallSigns, CallSignGoesOnOrPastTheSecondOne) {
     f.focus("callSign1");
     f.type("ab12");
     f.tab();
@@ -136,10 +144,10 @@ TEST_P(IdentificationFields, AgenciesAreNumericAsTyped) {
             f.focus(field);
             f.type(c.typed);
             f.seen();
-            f.focus("stateID");
+            f.focus(kElsewhere);
             if (c.accepted) {
                 EXPECT_TRUE(f.seen().empty());
-                EXPECT_EQ(f.focused(), "stateID");
+                EXPECT_EQ(f.focused(), kElsewhere);
             } else {
                 EXPECT_EQ(f.seen(), refusal(numerical()));
                 EXPECT_EQ(f.focused(), field);
@@ -159,8 +167,8 @@ TEST_P(IdentificationFields, AnEmptyFirstAgencyPassesOverTheSecond) {
     f.tab();
     EXPECT_EQ(f.focused(), "addr_cde");
     f.focus("opAgcy2");
-    f.focus("siteName");
-    EXPECT_EQ(f.focused(), "siteName");
+    f.focus(kElsewhere);
+    EXPECT_EQ(f.focused(), kElsewhere);
     // Backwards too, once the coordination row before it holds an administration.
     f.form->setText("cAdm13", "B");
     f.focus("opAgcy1");
@@ -169,8 +177,9 @@ TEST_P(IdentificationFields, AnEmptyFirstAgencyPassesOverTheSecond) {
     EXPECT_TRUE(f.seen().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, IdentificationFields,
-                         ::testing::Values(NoticeType::T11, NoticeType::T12), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, IdentificationFields, ::testing::ValuesIn(kAllForms), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, CallSigns, ::testing::Values(NoticeType::T11, NoticeType::T12),
+                         formName);
 
 TEST(ReferenceFields, T11AgencyRefusalIsEnglishInEveryLanguage) {
     for (const char* language : {"F", "S"}) {
