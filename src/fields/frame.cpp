@@ -126,6 +126,22 @@ void setMark(forms::NoticeForm& form, const std::string& field, bool refused) {
     box.setAlignment(refused ? ui::Align::Right : ui::Align::Center);
 }
 
+bool passTests(const Rule& rule, RuleContext& context) {
+    for (const Test& test : rule.tests) {
+        if (test.passes(context)) continue;
+        forms::NoticeForm& form = context.form;
+        Style style = test.style.value_or(rule.style.value_or(defaultStyle(form.type())));
+        refuse(form, style, test.message, rule.beep);
+        if (rule.clearOnRefusal || test.clears) context.box.setText("");
+        if (!test.focus.empty())
+            form.setFocus(test.focus);
+        else
+            form.setFocus(rule.refusalFocus.empty() ? rule.field : rule.refusalFocus);
+        return false;
+    }
+    return true;
+}
+
 void run(const Rule& rule, forms::NoticeForm& form) {
     RuleContext context(form, form.box(rule.field));
     if (rule.handler) {
@@ -144,12 +160,7 @@ void run(const Rule& rule, forms::NoticeForm& form) {
         if (!rule.emptyJump.empty()) form.setFocus(rule.emptyJump);
         return;
     }
-    for (const Test& test : rule.tests) {
-        if (test.passes(context)) continue;
-        Style style = test.style.value_or(rule.style.value_or(defaultStyle(form.type())));
-        refuse(form, style, test.message, rule.beep);
-        if (rule.clearOnRefusal) context.box.setText("");
-        form.setFocus(rule.refusalFocus.empty() ? rule.field : rule.refusalFocus);
+    if (!passTests(rule, context)) {
         if (rule.ownsMark) setMark(form, rule.field, true);
         return;
     }

@@ -47,6 +47,10 @@ struct Test {
     std::function<bool(RuleContext&)> passes;
     Message message;
     std::optional<Style> style; // this test's box, where it differs from the rule's
+    // This test's refusal empties the text and sends the focus to this field,
+    // where the rule's own refusal would keep both.
+    bool clears = false;
+    std::string focus;
 };
 
 // Tests built from the shared checks.
@@ -98,6 +102,11 @@ void refuse(forms::NoticeForm& form, Style style, const Message& message, bool b
 // refused), or the value kept with a combo box (0: refused).
 bool markRefused(forms::NoticeForm& form, const std::string& field);
 void setMark(forms::NoticeForm& form, const std::string& field, bool refused);
+
+// The rule's tests in order on its field's text; the first that fails refuses
+// (beep, its box, the text emptied where told, the focus back or to the field
+// named) and ends them. True when every test passed.
+bool passTests(const Rule& rule, RuleContext& context);
 
 // Runs one rule on its field, as its event does.
 void run(const Rule& rule, forms::NoticeForm& form);

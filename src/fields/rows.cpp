@@ -5,6 +5,8 @@
 namespace vek::fields {
 
 const Message kNumerical = inEnglish("Value must be numerical");
+const Message kNumericalInLanguage{"Value must be numerical", "La valeur doit être numerique",
+                                   "El valor debe ser numérico"};
 const Message kOnlyCharacters = inEnglish("Value must have only characters");
 const Message kHoursRange = inEnglish("Value must be between 0000 and 2400");
 const Message kUnitLetters = inEnglish("Value can only be k, M or G ");
@@ -39,6 +41,29 @@ Rule frequencyRow(std::string field) {
 
 Rule letterRow(std::string field, bool (*check)(std::string_view), const Message& message) {
     return row(std::move(field), true, {letters(check, message)});
+}
+
+std::vector<Rule> coordinateRows(const std::array<std::string, 8>& fields) {
+    using common::isValidLatDegrees, common::isValidLongDegrees, common::isValidMinSec;
+    return {
+        numberRow(fields[0], kNumerical, isValidLongDegrees, kLongRange),
+        numberRow(fields[1], kNumerical, isValidMinSec, kMinSecRange),
+        numberRow(fields[2], kNumerical, isValidMinSec, kMinSecRange),
+        letterRow(fields[3], common::isValidEW, kEW),
+        numberRow(fields[4], kNumerical, isValidLatDegrees, kLatRange),
+        numberRow(fields[5], kNumerical, isValidMinSec, kMinSecRange),
+        numberRow(fields[6], kNumerical, isValidMinSec, kMinSecRange),
+        letterRow(fields[7], common::isValidNS, kNS),
+    };
+}
+
+Test blankUnderMultipoint(std::string degrees, Style style) {
+    Test test = custom([](RuleContext& c) { return !c.form.selected("multipt"); },
+                       inEnglish("5a and 5b should be blank with option Multipoint"));
+    test.style = style;
+    test.clears = true;
+    test.focus = std::move(degrees);
+    return test;
 }
 
 Rule hoursRow(std::string field, std::optional<Style> rangeStyle) {

@@ -3,6 +3,7 @@
 
 #include "fields/frame.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ extern const Message kMinSecRange; // "Value must be between [0,59]"
 extern const Message kEW;          // "Value can only be E or W"
 extern const Message kNS;          // "Value can only be N or S"
 
+// "Value must be numerical" in the three languages, for T11's boxes that
+// follow the language.
+extern const Message kNumericalInLanguage;
+
 Rule row(std::string field, bool upperCase, std::vector<Test> tests);
 
 // The same test shown in another box.
@@ -36,6 +41,15 @@ Rule frequencyRow(std::string field);
 
 // A letter or code field: upper-cased, then its letter check.
 Rule letterRow(std::string field, bool (*check)(std::string_view), const Message& message);
+
+// The eight boxes of a geographic coordinate, named in their tab order:
+// longitude degrees, minutes, seconds and E/W, latitude degrees, minutes,
+// seconds and N/S; each tested on its own, with the English messages.
+std::vector<Rule> coordinateRows(const std::array<std::string, 8>& fields);
+
+// A receiving site or country stays blank under MULTIPOINT: a text there is
+// emptied and the operator sent to the row's longitude degrees.
+Test blankUnderMultipoint(std::string degrees, Style style);
 
 // Operating hours are written as hh:mm by position, so only digits (four at most,
 // as the box takes) make sense; an exponent or a fraction is out of range.

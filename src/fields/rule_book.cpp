@@ -17,6 +17,9 @@ RuleBook build(common::NoticeType type) {
     addRecordedAssignmentRules(book, type);
     addEntryGuardRules(book, type);
     addSixthRowRules(book, type);
+    for (auto add : {addPowerRules, addAntennaRules, addReceivingRowRules, addReceivingPointRules,
+                     addCircleRules})
+        add(book, type);
     return book;
 }
 

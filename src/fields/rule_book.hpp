@@ -22,6 +22,11 @@ void addPositionRules(RuleBook& book, common::NoticeType type);
 void addRecordedAssignmentRules(RuleBook& book, common::NoticeType type);
 void addEntryGuardRules(RuleBook& book, common::NoticeType type);
 void addSixthRowRules(RuleBook& book, common::NoticeType type);
+void addPowerRules(RuleBook& book, common::NoticeType type);
+void addAntennaRules(RuleBook& book, common::NoticeType type);
+void addReceivingRowRules(RuleBook& book, common::NoticeType type);
+void addReceivingPointRules(RuleBook& book, common::NoticeType type);
+void addCircleRules(RuleBook& book, common::NoticeType type);
 
 // Binds the rules of its form to every new window of the form.
 class FieldRules : public forms::FormBehaviour {

@@ -194,7 +194,7 @@ TEST_F(SixthRow, BackspaceRemovesThePickedEntryFromItsListOnly) {
     EXPECT_EQ(list("RDeg6").items(), (std::vector<std::string>{"010", "030"}));
 }
 
-TEST_F(SixthRow, EachValueIsAddedOnce) {
+TEST_F(SixthRow, EveryValueEnteredIsAddedOnce) {
     open(NoticeType::T11);
     // Enter then Tab: Enter has already emptied the box.
     focus("Rctry6");
@@ -208,18 +208,26 @@ TEST_F(SixthRow, EachValueIsAddedOnce) {
     typeAndEnter("Rctry6", "abc");
     EXPECT_EQ(list("Rctry6").items(), (std::vector<std::string>{"ABC", "ABC"}));
 
-    // An entry picked only to look at it is not added a second time.
+    // An entry picked and left as it was is added once more: the clerk's way
+    // of giving the next station the same country.
     focus("Rctry6");
     pick(0);
     focus(kElsewhere);
-    EXPECT_EQ(outcome("Rctry6"), (ListOutcome{{}, {"ABC", "ABC"}, "", kElsewhere}));
+    EXPECT_EQ(outcome("Rctry6"), (ListOutcome{{}, {"ABC", "ABC", "ABC"}, "", kElsewhere}));
+
+    // Picked and Enter: the same.
+    focus("Rctry6");
+    pick(1);
+    key(13);
+    EXPECT_EQ(outcome("Rctry6"), (ListOutcome{{}, {"ABC", "ABC", "ABC", "ABC"}, "", "Rctry6"}));
 
     // A picked entry that the operator changes is a new value.
     focus("Rctry6");
     pick(1);
     type("xyz");
     focus(kElsewhere);
-    EXPECT_EQ(list("Rctry6").items(), (std::vector<std::string>{"ABC", "ABC", "XYZ"}));
+    EXPECT_EQ(list("Rctry6").items(),
+              (std::vector<std::string>{"ABC", "ABC", "ABC", "ABC", "XYZ"}));
 }
 
 TEST_F(SixthRow, ListsGrowIndependently) {
