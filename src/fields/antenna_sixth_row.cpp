@@ -124,16 +124,14 @@ void addSixthRowRules(RuleBook& book, common::NoticeType type) {
         Rule key;
         key.field = box.field;
         key.event = Event::KeyPress;
-        key.keyHandler = [tests = checks(box, false), upper = box.upperCase](RuleContext& context,
-                                                                             int code) {
-            onKey(tests, upper, context, code);
-        };
+        key.keyHandler = [rule = checks(box, false), upper = box.upperCase](
+                             RuleContext& context, int code) { onKey(rule, upper, context, code); };
         book.push_back(std::move(key));
 
         Rule leave;
         leave.field = box.field;
-        leave.handler = [tests = checks(box, true), upper = box.upperCase](RuleContext& context) {
-            onLeave(tests, upper, context);
+        leave.handler = [rule = checks(box, true), upper = box.upperCase](RuleContext& context) {
+            onLeave(rule, upper, context);
         };
         book.push_back(std::move(leave));
     }
