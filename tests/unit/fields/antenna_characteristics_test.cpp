@@ -106,13 +106,13 @@ TEST(AntennaFields, T11DirectivityAzimuthAndBeamwidthFollowTheLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(trace(NoticeType::T11, c.language, c.field, c.typed));
-        EXPECT_EQ(leaveAntenna(NoticeType::T11, c.language, c.field, c.typed),
+        EXPECT_EQ(leave(NoticeType::T11, c.language, c.field, c.typed),
                   refused(c.field, c.box, c.shown));
     }
     // T12 shows its plain English box in every language.
-    EXPECT_EQ(leaveAntenna(NoticeType::T12, "F", "antDir", "x"),
+    EXPECT_EQ(leave(NoticeType::T12, "F", "antDir", "x"),
               refused("antDir", "none|(app)|Value can only be ND or D", "X"));
-    EXPECT_EQ(leaveAntenna(NoticeType::T12, "F", "azmMax", "a"),
+    EXPECT_EQ(leave(NoticeType::T12, "F", "azmMax", "a"),
               refused("azmMax", "none|(app)|" + kNumerical, "a"));
 }
 

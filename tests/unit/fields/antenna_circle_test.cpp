@@ -52,7 +52,7 @@ TEST(CircleFields, CentreAndRadiusGiveTheSameResultsInT12AndT13) {
 TEST(CircleFields, MessagesAreEnglishInEveryLanguage) {
     for (NoticeType type : {NoticeType::T12, NoticeType::T13}) {
         SCOPED_TRACE(common::typeText(type));
-        EXPECT_EQ(leaveAntenna(type, "F", "RCLdeg", "91"),
+        EXPECT_EQ(leave(type, "F", "RCLdeg", "91"),
                   refused("RCLdeg", "none|(app)|Value must be between [0,90]", "91"));
     }
 }

@@ -86,11 +86,11 @@ TEST(PowerFields, MessagesAreEnglishInEveryLanguage) {
     for (NoticeType type : kAllForms) {
         for (const char* language : {"F", "S"}) {
             SCOPED_TRACE(trace(type, language, "", ""));
-            EXPECT_EQ(leaveAntenna(type, language, "pwrtype", "q"),
+            EXPECT_EQ(leave(type, language, "pwrtype", "q"),
                       refused("pwrtype", boxOf(type, "Value can only be X Y or Z"), "Q"));
-            EXPECT_EQ(leaveAntenna(type, language, "pwrant", "abc"),
+            EXPECT_EQ(leave(type, language, "pwrant", "abc"),
                       refused("pwrant", boxOf(type, kNumerical), "abc"));
-            EXPECT_EQ(leaveAntenna(type, language, "radiated", "-31"),
+            EXPECT_EQ(leave(type, language, "radiated", "-31"),
                       refused("radiated", "exclamation|Error|" + kRadiatedRange, "-31"));
         }
     }

@@ -64,9 +64,8 @@ TEST(ReceivingRows, CoordinatesAtTheirBoundsInEveryRow) {
 TEST(ReceivingRows, MessagesAreEnglishInEveryLanguage) {
     for (NoticeType type : kBothForms) {
         SCOPED_TRACE(common::typeText(type));
-        EXPECT_EQ(leaveAntenna(type, "F", "RMin2", "60"),
-                  refused("RMin2", boxOf(type, kMinSec), "60"));
-        EXPECT_EQ(leaveAntenna(type, "S", "REW3", "x"),
+        EXPECT_EQ(leave(type, "F", "RMin2", "60"), refused("RMin2", boxOf(type, kMinSec), "60"));
+        EXPECT_EQ(leave(type, "S", "REW3", "x"),
                   refused("REW3", boxOf(type, "Value can only be E or W"), "X"));
     }
 }
@@ -96,10 +95,10 @@ TEST_P(FirstLatitudeSeconds, AreTestedAtEveryChangeAndNotWhenLeft) {
     // Leaving checks nothing: a refused text goes on.
     type("75");
     seen();
-    focus(kNoRule);
+    focus(kElsewhere);
     EXPECT_TRUE(seen().empty());
     EXPECT_EQ(text("RLsec1"), "75");
-    EXPECT_EQ(focused(), kNoRule);
+    EXPECT_EQ(focused(), kElsewhere);
     // Reset empties it silently.
     click("New");
     EXPECT_TRUE(seen().empty());
@@ -118,6 +117,21 @@ TEST(ReceivingRows, T11SiteAndCountryWithoutMultipoint) {
                                     });
 }
 
+// MULTIPOINT selected as the box is left, before its rule runs: the order of a
+// platform that sets a clicked option first. Here a click on the option moves
+// the focus, and so runs the rule, before it selects the option.
+Outcome leaveUnderMultipoint(const std::string& language, const std::string& field,
+                             const std::string& typed) {
+    NoticeRulesFixture f;
+    f.open(NoticeType::T11, language);
+    f.focus(field);
+    f.type(typed);
+    f.seen();
+    f.form->option("multipt").setValue(true);
+    f.focus(kElsewhere);
+    return {f.seen(), f.focused(), f.text(field)};
+}
+
 TEST(ReceivingRows, T11SiteAndCountryStayBlankUnderMultipoint) {
     for (int n = 1; n <= 5; ++n) {
         const std::string r = std::to_string(n);
@@ -126,11 +140,11 @@ TEST(ReceivingRows, T11SiteAndCountryStayBlankUnderMultipoint) {
                 SCOPED_TRACE(box + " " + language);
                 // A plain English box, unlike T11's other refusals; the digit
                 // test of the country does not run.
-                EXPECT_EQ(leaveAntenna(NoticeType::T11, language, box, "f1", "multipt"),
+                EXPECT_EQ(leaveUnderMultipoint(language, box, "f1"),
                           (Outcome{refusal("none|(app)|" + kMultipoint), "RDeg" + r, ""}));
             }
         }
-        EXPECT_EQ(leaveAntenna(NoticeType::T11, "E", "Rsite" + r, "", "multipt"), kept(""));
+        EXPECT_EQ(leaveUnderMultipoint("E", "Rsite" + r, ""), accepted(""));
     }
 }
 
