@@ -178,9 +178,10 @@ const FormDesign& designT11() {
                 {.kind = K::ComboBox, .name = "RLsec6", .container = "RowAntenna4", .tab = 161, .place = {6, 8}, .width = 5},
                 {.kind = K::ComboBox, .name = "RNS6", .container = "RowAntenna4", .tab = 162, .place = {6, 9}, .width = 4},
                 {.kind = K::ComboBox, .name = "noisTmp6", .container = "RowAntenna4", .tab = 163, .flags = Grey, .place = {6, 10}, .width = 7},
-                // Read by no operation, yet in the tab order right after the remarks.
-                {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain, .place = {5, 0}},
-                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna5", .tab = 170, .maxLength = 4, .place = {0, 0}},
+                // Read by no operation: hidden with its row, so that Tab passes over it and
+                // nothing typed is lost there. It keeps its tab position.
+                {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain | Hidden, .place = {5, 0}},
+                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna5", .tab = 170, .maxLength = 4, .flags = Hidden, .place = {0, 0}},
             },
             // Side column: each label over its box or button.
             sideColumn({.fileTab = 201, .countTab = 199, .saveCaption = "Save Notice", .nextTab = 165, .endCaption = "End the group", .finishTab = 166, .resetTab = 167, .remarksCaption = "Remarks", .remarksTab = 168}),

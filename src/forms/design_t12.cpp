@@ -164,10 +164,11 @@ const FormDesign& designT12() {
                 {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain, .place = {5, 0}},
             },
             circleArea({.container = "RowAntenna5", .title = "Circular Receiving Area", .header = "5e  longitude               E/W    latitude                        N/S                         and                      5f Nominal radius", .firstTab = 118}),
-            // Read by no operation, yet in the tab order right after ADD.
+            // Read by no operation: hidden with its row, so that Tab passes over it and
+            // nothing typed is lost there. It keeps its tab position.
             {
-                {.kind = K::Frame, .name = "RowAntenna6", .container = "Frame2", .flags = Plain, .place = {6, 0}},
-                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna6", .tab = 177, .maxLength = 4, .place = {0, 0}},
+                {.kind = K::Frame, .name = "RowAntenna6", .container = "Frame2", .flags = Plain | Hidden, .place = {6, 0}},
+                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna6", .tab = 177, .maxLength = 4, .flags = Hidden, .place = {0, 0}},
             },
             // Side column: each label over its box or button.
             sideColumn({.fileTab = 198, .countTab = 209, .saveCaption = "Save notice", .nextTab = 211, .endCaption = "End the groupe", .finishTab = 213, .resetTab = 215, .remarksCaption = "Label11", .remarksTab = 222}),

@@ -93,10 +93,11 @@ const FormDesign& designT13() {
                 {.kind = K::Frame, .name = "RowAntenna4", .container = "Frame2", .flags = Plain, .place = {4, 0}},
             },
             circleArea({.container = "RowAntenna4", .title = "Circular receiving area", .header = "4c  longitude               E/W    latitude                        N/S                          et                      4d Nominal Radius", .firstTab = 100}),
-            // Read by no operation, yet in the tab order right after Reset.
+            // Read by no operation: hidden with its row, so that Tab passes over it and
+            // nothing typed is lost there. It keeps its tab position.
             {
-                {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain, .place = {5, 0}},
-                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna5", .tab = 114, .maxLength = 4, .place = {0, 0}},
+                {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain | Hidden, .place = {5, 0}},
+                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna5", .tab = 114, .maxLength = 4, .flags = Hidden, .place = {0, 0}},
             },
             // Side column: each label over its box or button.
             sideColumn({.fileTab = 149, .countTab = 138, .saveCaption = "Add notice to file", .nextTab = 110, .endCaption = "End the group", .finishTab = 111, .resetTab = 112, .remarksCaption = "Remarks", .remarksTab = 146}),

@@ -87,10 +87,11 @@ const FormDesign& designT14() {
                 {.kind = K::TextBox, .name = "gainMax", .element = 1, .container = "RowAntenna1", .tab = 74, .maxLength = 5, .place = {1, 5}},
             },
             antennaCounter({.column = 6, .counterTab = 112, .addTab = 75, .addCaption = "&ADD"}),
-            // Read by no operation, yet in the tab order right after Reset.
+            // Read by no operation: hidden with its row, so that Tab passes over it and
+            // nothing typed is lost there. It keeps its tab position.
             {
-                {.kind = K::Frame, .name = "RowAntenna2", .container = "Frame2", .flags = Plain, .place = {1, 0}},
-                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna2", .tab = 80, .maxLength = 4, .place = {0, 0}},
+                {.kind = K::Frame, .name = "RowAntenna2", .container = "Frame2", .flags = Plain | Hidden, .place = {1, 0}},
+                {.kind = K::TextBox, .name = "pwrMax", .container = "RowAntenna2", .tab = 80, .maxLength = 4, .flags = Hidden, .place = {0, 0}},
             },
             // Side column: each label over its box or button.
             sideColumn({.fileTab = 107, .countTab = 101, .saveCaption = "Add notice to file", .nextTab = 76, .endCaption = "End the groupe", .finishTab = 77, .resetTab = 79, .remarksCaption = "Label7", .remarksTab = 109}),
