@@ -4,10 +4,11 @@
 #   scripts/screenshots.sh VEK_CAPTURE OUTPUT_FOLDER [WIDTHxHEIGHT]
 #
 # Builds nothing: VEK_CAPTURE is the path of a built vek-capture. Runs it on a
-# virtual display of its own (Xvfb, 1600x1000 unless given), under a window
+# virtual display of its own (Xvfb, 1366x768 unless given), under a window
 # manager when one is installed, in a temporary working folder (the program
 # writes its output file there), and saves one PNG per window, the window only:
-# startup.png, t11.png, t12.png, t13.png, t14.png.
+# startup.png, t11.png, t12.png, t13.png, t14.png, and T11 in French
+# (t11-fr.png) and T12 in Spanish (t12-es.png).
 #
 # Needs Xvfb, xdotool and ImageMagick's import; a window manager (openbox,
 # xfwm4, metacity, fluxbox, icewm, twm) is optional.
@@ -19,7 +20,7 @@ if [[ $# -lt 2 || $# -gt 3 ]]; then
 fi
 program=$(realpath "$1")
 out=$(realpath "$2")
-screen=${3:-1600x1000}
+screen=${3:-1366x768}
 [[ -x $program ]] || { echo "not an executable: $1" >&2; exit 2; }
 [[ -d $out ]] || { echo "no such folder: $2" >&2; exit 2; }
 for tool in Xvfb xdotool import; do
@@ -103,18 +104,24 @@ save() { # window-id file
     echo "wrote $2"
 }
 
-# Starts the program; opens the notice form of the given type, or none.
-shoot() { # type-digit file
+# Starts the program, picks the language of the given access key (none:
+# English), and opens the notice form of the given type, or none.
+shoot() { # type-digit file [language-key]
     (cd "$work" && exec "$program") >/dev/null 2>&1 &
     app=$!
     local id
     id=$(window_titled "ZAN Offline")
+    if [[ -n ${3:-} ]]; then
+        xdotool key "alt+$3"
+        sleep 0.3
+    fi
     if [[ -z $1 ]]; then
         save "$id" "$2"
     else
         xdotool key "alt+$1"
         sleep 0.3
-        xdotool key alt+g
+        # Go in English, OK in French and Spanish.
+        if [[ -n ${3:-} ]]; then xdotool key alt+o; else xdotool key alt+g; fi
         id=$(window_titled "T1$1")
         save "$id" "$2"
     fi
@@ -127,3 +134,5 @@ shoot 1 "$out/t11.png"
 shoot 2 "$out/t12.png"
 shoot 3 "$out/t13.png"
 shoot 4 "$out/t14.png"
+shoot 1 "$out/t11-fr.png" f
+shoot 2 "$out/t12-es.png" s

@@ -105,10 +105,11 @@ const FormDesign& designT12() {
                 {.kind = K::OptionButton, .name = "Rcircle", .container = "Frame6", .tab = 91, .caption = "CIRCLE", .flags = Red, .place = {0, 0}},
                 {.kind = K::OptionButton, .name = "zone", .container = "Frame6", .tab = 92, .caption = "ZONE", .flags = Red, .place = {0, 1}},
                 {.kind = K::OptionButton, .name = "multipt", .container = "Frame6", .tab = 93, .caption = "MULTIPOINT", .flags = Red, .place = {0, 2}},
-                // Zones at the left, points at the right, each block on a grid of its own.
+                // Zones at the left with the circle under them, points at the right,
+                // each block on a grid of its own.
                 {.kind = K::Frame, .name = "RowAntenna4", .container = "Frame2", .flags = Plain, .place = {4, 0}},
                 {.kind = K::Frame, .name = "RowZones", .container = "RowAntenna4", .flags = Plain, .place = {0, 0}},
-                {.kind = K::Frame, .name = "RowPoints", .container = "RowAntenna4", .flags = Plain, .place = {0, 1}},
+                {.kind = K::Frame, .name = "RowPoints", .container = "RowAntenna4", .flags = Plain, .place = {0, 1, 2, 1}},
             },
             zoneArea({.container = "RowZones", .header = "5d Area of the receiving station(s)", .firstTab = 94}),
             {
@@ -161,7 +162,7 @@ const FormDesign& designT12() {
                 {.kind = K::TextBox, .name = "RLMin6", .element = 5, .container = "RowPoints", .tab = 172, .maxLength = 2, .flags = Grey, .place = {6, 5}},
                 {.kind = K::TextBox, .name = "RLsec6", .element = 5, .container = "RowPoints", .tab = 173, .maxLength = 2, .flags = Grey, .place = {6, 6}},
                 {.kind = K::TextBox, .name = "RNS6", .element = 5, .container = "RowPoints", .tab = 174, .maxLength = 1, .flags = Grey, .place = {6, 7}},
-                {.kind = K::Frame, .name = "RowAntenna5", .container = "Frame2", .flags = Plain, .place = {5, 0}},
+                {.kind = K::Frame, .name = "RowAntenna5", .container = "RowAntenna4", .flags = Plain, .place = {1, 0}},
             },
             circleArea({.container = "RowAntenna5", .title = "Circular Receiving Area", .header = "5e  longitude               E/W    latitude                        N/S                         and                      5f Nominal radius", .firstTab = 118}),
             // Read by no operation: hidden with its row, so that Tab passes over it and

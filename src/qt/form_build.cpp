@@ -78,7 +78,7 @@ int charWidth(const QWidget* widget) {
 }
 
 // A box as wide as the form asks (Qt's own hint is about seventeen characters
-// whatever the box holds); in a table column it may be drawn wider.
+// whatever the box holds); in a table column as wide as the column's widest box.
 template <class Base> class SizedBox : public Base {
 public:
     using Base::Base;
@@ -86,11 +86,7 @@ public:
         width_ = width;
         this->setFixedWidth(width);
     }
-    // In a table column the box fills the column; its hint stays its own width.
-    void fillColumn() {
-        this->setMaximumWidth(QWIDGETSIZE_MAX);
-        this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
-    }
+    int naturalWidth() const { return width_; }
     QSize sizeHint() const override { return withWidth(Base::sizeHint()); }
     QSize minimumSizeHint() const override { return withWidth(Base::minimumSizeHint()); }
 
@@ -103,6 +99,17 @@ private:
 };
 using LineBox = SizedBox<QLineEdit>;
 using ListBox = SizedBox<QComboBox>;
+
+int naturalWidthOf(const QWidget* box) {
+    if (auto* edit = dynamic_cast<const LineBox*>(box)) return edit->naturalWidth();
+    if (auto* combo = dynamic_cast<const ListBox*>(box)) return combo->naturalWidth();
+    return box->sizeHint().width();
+}
+
+void setNaturalWidthOf(QWidget* box, int width) {
+    if (auto* edit = dynamic_cast<LineBox*>(box)) edit->setNaturalWidth(width);
+    if (auto* combo = dynamic_cast<ListBox*>(box)) combo->setNaturalWidth(width);
+}
 
 void sizeLineEdit(LineBox* edit, int chars) {
     QStyleOptionFrame option;
@@ -171,22 +178,31 @@ void FormWindow::build() {
         setAutoFillBackground(true);
     }
 
-    auto* outer = new QVBoxLayout(this);
+    // The contents scroll when the screen is too small for them; a command
+    // column stands beside them, outside the scrolling, always in view.
+    auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
-    outer->addWidget(scroll_);
+    outer->addWidget(scroll_, 1);
+    side_ = new QWidget(this);
+    side_->setObjectName(QStringLiteral("side"));
+    auto* sideGrid = new QGridLayout(side_);
+    sideGrid->setContentsMargins(0, 6, 8, 6);
+    outer->addWidget(side_);
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("content"));
     auto* grid = new QGridLayout(content_);
-    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(4);
     Binding& self = bindings_[&window];
     self.control = &window;
     self.widget = this;
-    buildChildren(window, content_, grid);
+    buildChildren(window, content_, grid, sideGrid);
+    if (sideGrid->count() == 0) side_->hide();
     scroll_->setWidget(content_);
     scroll_->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
@@ -205,7 +221,8 @@ void FormWindow::build() {
     installEventFilter(this);
 }
 
-void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid) {
+void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid,
+                               QGridLayout* sideGrid) {
     const bool isWindow = container.kind() == ui::Kind::Window;
     int columns = 0;
     int rows = 0;
@@ -217,6 +234,14 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         byRow[p.row].push_back(child.get());
     }
 
+    // A plain frame down the whole right side of a window is its command column.
+    auto isCommandColumn = [&](const ui::Control& control) {
+        const ui::Placement& p = control.placement;
+        return isWindow && sideGrid != nullptr && control.kind() == ui::Kind::Frame &&
+               control.look.plain && p.column > 0 && p.column + std::max(p.columnSpan, 1) == columns &&
+               p.row == 0 && std::max(p.rowSpan, 1) >= rows;
+    };
+
     std::set<std::pair<int, int>> boxCells;
     for (const auto& child : container.children())
         if (isCellBox(*child)) boxCells.emplace(child->placement.row, child->placement.column);
@@ -225,6 +250,9 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         return isCellBox(control) &&
                (boxCells.count({p.row - 1, p.column}) || boxCells.count({p.row + 1, p.column}));
     };
+
+    // The boxes of each table column, which share one width.
+    std::map<int, std::vector<std::pair<const ui::Control*, QWidget*>>> tableColumns;
 
     // Command buttons side by side in one row, with nothing else in it, stay
     // together at their natural widths, as a dialog's row of buttons.
@@ -258,10 +286,18 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
             makeHeader(static_cast<ui::Label&>(control), host, grid, binding);
             continue;
         }
+        if (isCommandColumn(control)) {
+            QWidget* widget = makeWidget(control, sideGrid->parentWidget());
+            binding.widget = widget;
+            sideGrid->addWidget(widget, 0, 0, Qt::AlignRight | Qt::AlignTop);
+            continue;
+        }
         QWidget* widget = makeWidget(control, host);
         binding.widget = widget;
+        // A control the rules hide keeps its room, so that nothing else moves;
+        // one hidden from the start is never shown and takes none.
         QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
+        policy.setRetainSizeWhenHidden(control.visible());
         widget->setSizePolicy(policy);
 
         const ui::Placement& p = control.placement;
@@ -276,14 +312,7 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         switch (control.kind()) {
         case ui::Kind::TextBox:
         case ui::Kind::ComboBox:
-            if (!side && inTable(control)) {
-                // The boxes of a table column share its width, so that the
-                // column reads as one under its header.
-                if (auto* edit = dynamic_cast<LineBox*>(widget)) edit->fillColumn();
-                if (auto* combo = dynamic_cast<ListBox*>(widget)) combo->fillColumn();
-                align = Qt::AlignVCenter;
-                break;
-            }
+            if (!side && inTable(control)) tableColumns[p.column].emplace_back(&control, widget);
             [[fallthrough]];
         case ui::Kind::CommandButton:
         case ui::Kind::OptionButton:
@@ -300,6 +329,25 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         if (control.kind() == ui::Kind::Line)
             columnSpan = std::max(columnSpan, columns + 1 - p.column);
         grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), columnSpan, align);
+    }
+
+    // The boxes of a table column are as wide as the widest of them needs, so
+    // that the column reads as one under its header; a wide header leaves them
+    // their own width.
+    // A list box there shows as many characters as the text boxes over it.
+    for (const auto& [column, boxes] : tableColumns) {
+        int chars = 0;
+        for (const auto& [control, box] : boxes)
+            if (control->kind() == ui::Kind::TextBox)
+                chars = std::max(chars, boxChars(static_cast<const ui::TextBox&>(*control)));
+        int width = 0;
+        for (const auto& [control, box] : boxes) {
+            if (auto* combo = dynamic_cast<ListBox*>(box); combo != nullptr && chars > 0)
+                sizeComboBox(combo, chars);
+            width = std::max(width, naturalWidthOf(box));
+        }
+        for (const auto& [control, box] : boxes)
+            setNaturalWidthOf(box, width);
     }
 
     if (isWindow) {
@@ -326,13 +374,13 @@ QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
         if (look.plain)
             grid->setContentsMargins(0, 0, 0, 0);
         else
-            grid->setContentsMargins(8, 4, 8, 6);
+            grid->setContentsMargins(6, 2, 6, 4);
         grid->setHorizontalSpacing(8);
         // Rows of labels over their boxes stand further apart than a label from
         // its box, so that each label reads with the box under it.
         const bool ofRows = std::any_of(frame.children().begin(), frame.children().end(),
                                         [](const auto& child) { return child->look.plain; });
-        grid->setVerticalSpacing(ofRows ? 10 : 4);
+        grid->setVerticalSpacing(ofRows ? 6 : 2);
         applyLook(box, look, QPalette::Window, QPalette::WindowText, true);
         buildChildren(frame, box, grid);
         widget = box;

@@ -181,19 +181,21 @@ void FormWindow::refreshSizeHints() {
     // first laid out updates only the layout right around it; the layouts further
     // out keep the hints they cached (until the window shows and lays out again),
     // and the window would be measured too small. Every hint is taken afresh.
-    for (QWidget* widget : content_->findChildren<QWidget*>())
+    for (QWidget* widget : findChildren<QWidget*>())
         widget->updateGeometry();
     content_->layout()->invalidate();
+    side_->layout()->invalidate();
 }
 
 QSize FormWindow::fittedSize() {
     refreshSizeHints();
-    QSize want = content_->sizeHint();
-    QSize limit = screenRoom().size();
-    QSize size = want;
+    const QSize want = content_->sizeHint();
+    const QSize side = side_->isHidden() ? QSize(0, 0) : side_->sizeHint();
+    const QSize limit = screenRoom().size();
+    QSize size(want.width() + side.width(), std::max(want.height(), side.height()));
     if (want.height() > limit.height())
         size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
-    if (want.width() > limit.width())
+    if (size.width() > limit.width())
         size.rheight() += scroll_->horizontalScrollBar()->sizeHint().height();
     return size.boundedTo(limit);
 }

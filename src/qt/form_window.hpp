@@ -74,7 +74,9 @@ private:
 
     // Building (form_build.cpp).
     void build();
-    void buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid);
+    // A window's command column goes to `sideGrid`, outside the scrolled contents.
+    void buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid,
+                       QGridLayout* sideGrid = nullptr);
     QWidget* makeWidget(ui::Control& control, QWidget* host);
     void makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, Binding& binding);
     void watch(QWidget* widget, ui::Control& control);
@@ -109,6 +111,8 @@ private:
     ui::Window* ui_;
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
+    // Beside the scrolled contents: the command column, never scrolled.
+    QWidget* side_ = nullptr;
     std::unordered_map<const ui::Control*, Binding> bindings_;
     std::unordered_map<const QObject*, ui::Control*> owners_;
     // Set while the ui's changes are written into the widgets: their signals are

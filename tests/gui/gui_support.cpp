@@ -22,14 +22,15 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 void ensureApplication() {
     if (QApplication::instance() != nullptr) return;
     previousHandler = qInstallMessageHandler(quietPlatform);
-    // An offscreen screen of an office desk's size (the platform's own is 800x600).
+    // An offscreen screen of the most common office size (the platform's own is
+    // 800x600).
     QTemporaryDir config;
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
     if (platform == QLatin1String("offscreen")) {
         QFile screens(config.filePath("screens.json"));
         if (screens.open(QIODevice::WriteOnly)) {
-            screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280,
-                "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366,
+                "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
             screens.close();
             platform += ":configfile=" + screens.fileName();
         }
