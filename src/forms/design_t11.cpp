@@ -29,7 +29,7 @@ const FormDesign& designT11() {
                 {.kind = K::OptionButton, .name = "Prov2", .container = "Frame4", .tab = 9, .caption = "RR9.21", .place = {0, 1}},
                 {.kind = K::Frame, .name = "Frame5", .container = "RowNotice2", .place = {0, 1, 2, 1}},
                 {.kind = K::OptionButton, .name = "FirstNtf", .container = "Frame5", .tab = 10, .caption = "First Notification", .place = {0, 0}},
-                {.kind = K::OptionButton, .name = "Re_Sub", .container = "Frame5", .tab = 11, .caption = "Re submission", .place = {0, 1}},
+                {.kind = K::OptionButton, .name = "Re_Sub", .container = "Frame5", .tab = 11, .caption = "Re submission", .place = {1, 0}},
             },
             uniqueIds(12),
             {

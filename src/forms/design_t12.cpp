@@ -34,7 +34,7 @@ const FormDesign& designT12() {
                 {.kind = K::OptionButton, .name = "prov4", .container = "Frame4", .tab = 10, .caption = "GE85N", .place = {0, 2}},
                 {.kind = K::Frame, .name = "Frame5", .container = "RowNotice2", .place = {0, 1, 2, 1}},
                 {.kind = K::OptionButton, .name = "FirstNtf", .container = "Frame5", .tab = 11, .caption = "First Notification", .place = {0, 0}},
-                {.kind = K::OptionButton, .name = "Re_Sub", .container = "Frame5", .tab = 12, .caption = "Resubmission", .place = {0, 1}},
+                {.kind = K::OptionButton, .name = "Re_Sub", .container = "Frame5", .tab = 12, .caption = "Resubmission", .place = {1, 0}},
             },
             uniqueIds(13),
             {

@@ -234,12 +234,17 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         byRow[p.row].push_back(child.get());
     }
 
-    // A plain frame down the whole right side of a window is its command column.
+    // A plain frame down the whole right side of a window (beside every row that
+    // shows anything) is its command column.
+    int shownRows = 0;
+    for (const auto& child : container.children())
+        if (child->visible())
+            shownRows = std::max(shownRows, child->placement.row + std::max(child->placement.rowSpan, 1));
     auto isCommandColumn = [&](const ui::Control& control) {
         const ui::Placement& p = control.placement;
         return isWindow && sideGrid != nullptr && control.kind() == ui::Kind::Frame &&
                control.look.plain && p.column > 0 && p.column + std::max(p.columnSpan, 1) == columns &&
-               p.row == 0 && std::max(p.rowSpan, 1) >= rows;
+               p.row == 0 && std::max(p.rowSpan, 1) >= shownRows;
     };
 
     std::set<std::pair<int, int>> boxCells;

@@ -1,4 +1,5 @@
 // Writing the ui's changes into a window's widgets.
+#include "qt/box_look.hpp"
 #include "qt/convert.hpp"
 #include "qt/form_window.hpp"
 
@@ -106,6 +107,8 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
         if (control.kind() == ui::Kind::Window) break;
         for (QWidget* w : all)
             w->setEnabled(control.enabled());
+        if (auto* box = dynamic_cast<ui::TextBox*>(&control))
+            showReadOnly(widget, box->locked() || !box->enabled());
         break;
     case ui::Property::Tooltip:
         if (control.kind() == ui::Kind::Window) break;
@@ -154,6 +157,7 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
                 edit->setReadOnly(box->locked());
             else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
                 text->setReadOnly(box->locked());
+            showReadOnly(widget, box->locked() || !box->enabled());
         }
         break;
     case ui::Property::Text:

@@ -1,6 +1,7 @@
 // The operator's acts: caught before Qt acts on them and handed to the ui window.
 #include "qt/form_window.hpp"
 
+#include "qt/box_look.hpp"
 #include "qt/convert.hpp"
 
 #include <QAbstractButton>
@@ -131,6 +132,7 @@ QWidget* FormWindow::widgetOf(const std::string& name, int element) const {
 void FormWindow::focusChanged(ui::Control* focused) {
     if (ui_ == nullptr) return;
     if (focused == nullptr) {
+        if (focusRing_ != nullptr) focusRing_->follow(nullptr);
         if (QWidget* current = focusWidget()) current->clearFocus();
         return;
     }
@@ -142,6 +144,12 @@ void FormWindow::focusChanged(ui::Control* focused) {
 }
 
 void FormWindow::showFocusCue(QWidget* widget) {
+    // The box the operator types in stands out within its ring, on a white box
+    // as on a grey one.
+    auto owner = owners_.find(widget);
+    const bool box = owner != owners_.end() && isBox(owner->second);
+    if (box && focusRing_ == nullptr) focusRing_ = new FocusRing;
+    if (focusRing_ != nullptr) focusRing_->follow(box ? widget : nullptr);
     // The focused button or option shows its focus frame whatever moved the
     // focus there, as the operator works with the keyboard as much as the mouse.
     // (Qt clears the cue when the window is activated again.)
@@ -155,6 +163,7 @@ void FormWindow::syncFocus(bool selectWhole) {
     ui::Control* focused = ui_->focused();
     QWidget* widget = focused != nullptr ? widgetOf(*focused) : nullptr;
     if (widget == nullptr) {
+        if (focusRing_ != nullptr) focusRing_->follow(nullptr);
         if (QWidget* current = focusWidget(); current != nullptr && current->hasFocus())
             current->clearFocus();
         return;
@@ -264,6 +273,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!isBox(control) || (ui_ != nullptr && ui_->focused() == control)) return false;
         event->ignore();
         return true;
+    case QEvent::Resize:
+        if (focusRing_ != nullptr && watched == focusRing_->parentWidget()) focusRing_->refit();
+        return false;
     case QEvent::ContextMenu:
         // Only the box the ui has focused may offer its menu.
         return isBox(control) && (ui_ == nullptr || ui_->focused() != control);

@@ -29,6 +29,8 @@ class QScrollArea;
 
 namespace vek::qt {
 
+class FocusRing;
+
 class FormWindow : public QWidget, public ui::WindowObserver {
     Q_OBJECT
 
@@ -121,6 +123,8 @@ private:
     // The button, option or label the mouse went down on.
     ui::Control* pressed_ = nullptr;
     bool fitPending_ = false;
+    // Around the focused box; it lives in the box it rings.
+    QPointer<FocusRing> focusRing_;
 };
 
 } // namespace vek::qt
