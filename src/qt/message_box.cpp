@@ -3,7 +3,13 @@
 #include "qt/convert.hpp"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace vek::qt {
 
@@ -37,6 +43,54 @@ protected:
     }
 };
 
+// How many lines a text takes when wrapped at a width.
+int linesAt(const QFontMetrics& metrics, const QString& text, int width) {
+    const QRect bound = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
+                                             Qt::TextWordWrap | Qt::AlignLeft, text);
+    return std::max(1, (bound.height() + metrics.leading()) / metrics.lineSpacing());
+}
+
+// The width at which the text reads best: each line whole as written when the
+// screen allows; else the narrowest width that needs no more lines than the
+// widest one allowed, so that the lines come out even and no last word stands
+// alone on a line of its own.
+int textWidth(const QFontMetrics& metrics, const QString& text, int limit) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= limit) return widest + 4;
+    const int lines = linesAt(metrics, text, limit);
+    int low = limit / 2;
+    int high = limit;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (linesAt(metrics, text, mid) <= lines)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    // A little room for the label's own rounding.
+    return high + 4;
+}
+
+// The box is wide enough for its whole title as the window manager draws it
+// (a bold face, with the frame's icon and buttons beside it), and for its text
+// laid out as textWidth says.
+void fitToTitleAndText(QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const int limit = std::min(screen.width() * 3 / 5, 760);
+        label->setMinimumWidth(textWidth(label->fontMetrics(), label->text(), limit));
+    }
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) * 6 / 5 + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(title, screen.width() - 40), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxRequest& request,
@@ -58,6 +112,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const ui::MessageBoxRequest& reques
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }
+    fitToTitleAndText(*box);
     return box;
 }
 

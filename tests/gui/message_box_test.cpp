@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,74 @@ TEST_F(RealBoxes, EscapeClosesAnOkBoxButAnswersNoQuestion) {
                               ui::Answer::No}),
               ui::Answer::Yes);
     EXPECT_TRUE(stayed);
+}
+
+// The lines of each paragraph of a label's text as the label lays them out.
+std::vector<QStringList> linesShown(const QLabel& label) {
+    std::vector<QStringList> paragraphs;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        paragraphs.push_back(lines);
+    }
+    return paragraphs;
+}
+
+qsizetype wordsIn(const QString& text) {
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+}
+
+TEST_F(RealBoxes, TheTitleShowsWholeAndNoLastWordStandsAlone) {
+    const std::string fileQuestion =
+        "The file T11-20261212-1659.txt already exists. Do you want to replace it?";
+    const std::string longText =
+        "The following mandatory keys are missing\r\n   Type of power 8\r\n   Frequency "
+        "assigned to the station, with its unit, and the class of station, the nature of "
+        "service, the bandwidth and the class of emission of the assignment 1a\r\n\r\nDo you "
+        "want to go back and edit the notice?";
+    struct Case {
+        std::string text;
+        std::optional<std::string> title;
+        int lines; // as the box shows them
+    };
+    for (const Case& c : {Case{"Save?", std::nullopt, 1}, Case{fileQuestion, std::nullopt, 1},
+                          Case{longText, "Missing Keys - Notice", 0}}) {
+        SCOPED_TRACE(c.text);
+        bool looked = false;
+        whenShown([&](QMessageBox& box) {
+            looked = true;
+            QFont bold = box.font();
+            bold.setBold(true);
+            EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100);
+            auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            int shown = 0;
+            for (const QStringList& lines : linesShown(*label)) {
+                shown += int(lines.size());
+                // A paragraph that the width broke ends with more than one word.
+                if (lines.size() > 1) {
+                    EXPECT_GE(wordsIn(lines.back()), 2) << lines.back().toStdString();
+                }
+            }
+            if (c.lines > 0) {
+                EXPECT_EQ(shown, c.lines);
+            }
+            box.button(box.standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes)
+                ->click();
+        });
+        app.messageBox({c.text, c.title, ui::Icon::Question,
+                        c.title ? ui::Buttons::YesNo : ui::Buttons::Ok});
+        EXPECT_TRUE(looked);
+    }
 }
 
 TEST_F(RealBoxes, TheProgramEndingClosesTheBox) {
