@@ -212,7 +212,10 @@ void FormWindow::build() {
     ++mirroring_;
     mirrorAll(self);
     for (ui::Control* control : window.controls())
-        if (Binding* binding = bindingOf(*control)) mirrorAll(*binding);
+        if (Binding* binding = bindingOf(*control)) {
+            mirrorAll(*binding);
+            makeRoomForOtherCaptions(*binding);
+        }
     --mirroring_;
     // Qt never chooses the focus: neither a click nor Tab moves it by itself.
     setFocusPolicy(Qt::NoFocus);

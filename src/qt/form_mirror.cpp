@@ -65,7 +65,29 @@ void setButtonCaption(QAbstractButton* button, const std::string& caption) {
     button->setShortcut(QKeySequence());
 }
 
+void showCaption(QWidget* widget, const std::string& caption) {
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(toQt(caption));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        setLabelCaption(label, caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        setButtonCaption(button, caption);
+}
+
 } // namespace
+
+void FormWindow::makeRoomForOtherCaptions(Binding& binding) {
+    const std::vector<std::string>& others = binding.control->look.otherCaptions;
+    if (others.empty() || !binding.parts.empty()) return;
+    QWidget* widget = binding.widget;
+    int width = widget->sizeHint().width();
+    for (const std::string& caption : others) {
+        showCaption(widget, caption);
+        width = std::max(width, widget->sizeHint().width());
+    }
+    mirror(binding, ui::Property::Caption);
+    widget->setMinimumWidth(width);
+}
 
 FormWindow::Binding* FormWindow::bindingOf(const ui::Control& control) {
     auto it = bindings_.find(&control);
@@ -119,11 +141,10 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
         if (control.kind() == ui::Kind::Window) {
             setWindowTitle(toQt(static_cast<ui::Window&>(control).title()));
         } else if (auto* frame = dynamic_cast<ui::Frame*>(&control)) {
-            if (auto* group = qobject_cast<QGroupBox*>(widget))
-                group->setTitle(toQt(frame->caption()));
+            showCaption(widget, frame->caption());
         } else if (auto* label = dynamic_cast<ui::Label*>(&control)) {
             if (binding.parts.empty()) {
-                setLabelCaption(static_cast<QLabel*>(widget), label->caption());
+                showCaption(widget, label->caption());
             } else {
                 QStringList parts =
                     headerParts(label->caption(), static_cast<int>(binding.parts.size()));
@@ -132,9 +153,9 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
                                                                             : QString());
             }
         } else if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
-            setButtonCaption(static_cast<QAbstractButton*>(widget), option->caption());
+            showCaption(widget, option->caption());
         } else if (auto* button = dynamic_cast<ui::CommandButton*>(&control)) {
-            setButtonCaption(static_cast<QAbstractButton*>(widget), button->caption());
+            showCaption(widget, button->caption());
         }
         break;
     case ui::Property::Alignment:

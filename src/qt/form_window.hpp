@@ -87,6 +87,8 @@ private:
     // Mirroring (form_mirror.cpp).
     void mirror(Binding& binding, ui::Property property);
     void mirrorAll(Binding& binding);
+    // A caption the control may show later (another language) widens it now.
+    void makeRoomForOtherCaptions(Binding& binding);
     void mirrorText(ui::TextBox& box, QWidget* widget);
     void mirrorCombo(ui::ComboBox& box, QComboBox* combo, bool items);
     Binding* bindingOf(const ui::Control& control);

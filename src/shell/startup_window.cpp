@@ -84,10 +84,15 @@ void StartupWindow::build() {
     frame1.setTooltip(kEnglish.frame1Tip);
     frame1.placement = {1, 0, 1, 2};
 
-    const char* typeCaptions[] = {kEnglish.t11, kEnglish.t12, kEnglish.t13, kEnglish.t14};
+    // The window keeps one size in every language.
+    frame1.look.otherCaptions = {kFrench.frame1, kSpanish.frame1};
+    const char* LanguageTexts::*typeCaptions[] = {&LanguageTexts::t11, &LanguageTexts::t12,
+                                                  &LanguageTexts::t13, &LanguageTexts::t14};
     for (int i = 0; i < 4; ++i) {
         auto& option = frame1.add<ui::OptionButton>(kTypeOptions[static_cast<std::size_t>(i)]);
-        option.setCaption(typeCaptions[i]);
+        option.setCaption(kEnglish.*typeCaptions[i]);
+        for (const LanguageTexts* other : {&kFrench, &kSpanish})
+            option.look.otherCaptions.emplace_back(other->*typeCaptions[i]);
         option.setTabIndex(2 + i);
         option.placement = {i, 0};
     }
@@ -111,6 +116,7 @@ void StartupWindow::build() {
 
     auto& go = w.add<ui::CommandButton>("MainGo");
     go.setCaption(kEnglish.go);
+    go.look.otherCaptions = {kFrench.go, kSpanish.go};
     go.setTabIndex(0);
     go.placement = {2, 0};
     go.onClick = [this] { mainGoClick(); };

@@ -57,6 +57,9 @@ struct Look {
     // stand over these columns of the container's grid, one part each; parts past
     // the last column join the last one.
     std::vector<int> tokenColumns;
+    // Captions the control may show besides its own (another language): room is
+    // made for the widest, so that the window keeps one size whichever shows.
+    std::vector<std::string> otherCaptions;
 };
 
 // The caption without its access-key marks ("&Go" shows "Go", "&&" shows "&").

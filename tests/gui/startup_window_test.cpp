@@ -128,15 +128,22 @@ TEST_F(StartupWindow, LanguageOptionsRewriteTheTextsInTheWidgets) {
     });
 }
 
-TEST_F(StartupWindow, TheWindowGrowsForLongerTexts) {
+TEST_F(StartupWindow, TheWindowKeepsOneSizeInEveryLanguage) {
     run([&] {
-        click(option("French"));
         QTest::qWait(100);
-        // The longest type reads to its end, without scrolling.
-        EXPECT_GE(option("T12NtcFrm")->width(), option("T12NtcFrm")->sizeHint().width());
-        EXPECT_TRUE(frame("Frame1")->contentsRect().contains(option("T12NtcFrm")->geometry()));
-        expectWithinScreen(form3());
-        EXPECT_FALSE(form3()->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+        const QSize size = form3()->size();
+        for (const char* language : {"French", "Spanish", "English", "Spanish"}) {
+            SCOPED_TRACE(language);
+            click(option(language));
+            QTest::qWait(100);
+            EXPECT_EQ(form3()->size(), size);
+            // The longest type reads to its end, without scrolling.
+            EXPECT_GE(option("T12NtcFrm")->width(), option("T12NtcFrm")->sizeHint().width());
+            EXPECT_TRUE(frame("Frame1")->contentsRect().contains(option("T12NtcFrm")->geometry()));
+            EXPECT_GE(button("MainGo")->width(), button("MainGo")->sizeHint().width());
+            expectWithinScreen(form3());
+            EXPECT_FALSE(form3()->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+        }
     });
 }
 
