@@ -340,22 +340,32 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
     }
 
     // The boxes of a table column are as wide as the widest of them needs, so
-    // that the column reads as one under its header; a wide header leaves them
-    // their own width.
-    // A list box there shows as many characters as the text boxes over it.
+    // that the column reads as one under its header; a list box there shows as
+    // many characters as the text boxes over it. Under a header wider than
+    // they are, boxes that take more characters than they show grow with the
+    // column, up to their maximum length; other boxes keep their own width.
     for (const auto& [column, boxes] : tableColumns) {
         int chars = 0;
-        for (const auto& [control, box] : boxes)
-            if (control->kind() == ui::Kind::TextBox)
-                chars = std::max(chars, boxChars(static_cast<const ui::TextBox&>(*control)));
+        int longest = 0;
+        for (const auto& [control, box] : boxes) {
+            if (control->kind() != ui::Kind::TextBox) continue;
+            const auto& text = static_cast<const ui::TextBox&>(*control);
+            chars = std::max(chars, boxChars(text));
+            if (text.maxLength() > 0) longest = std::max(longest, std::min(text.maxLength() + 1, 32));
+        }
         int width = 0;
         for (const auto& [control, box] : boxes) {
             if (auto* combo = dynamic_cast<ListBox*>(box); combo != nullptr && chars > 0)
                 sizeComboBox(combo, chars);
             width = std::max(width, naturalWidthOf(box));
         }
-        for (const auto& [control, box] : boxes)
+        const int reach = width + std::max(longest - chars, 0) * charWidth(host);
+        for (const auto& [control, box] : boxes) {
             setNaturalWidthOf(box, width);
+            if (reach == width) continue;
+            box->setMaximumWidth(reach);
+            grid->setAlignment(box, Qt::AlignVCenter);
+        }
     }
 
     if (isWindow) {

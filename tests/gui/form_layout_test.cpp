@@ -1,6 +1,7 @@
 // The windows as the operator first sees them: sized to their contents when the
-// screen allows and scrolled when it does not, nothing clipped or overlapping,
-// column headers over their boxes, the boxes of a table in straight columns.
+// screen allows and scrolled when it does not (the command column beside them),
+// nothing clipped or overlapping, column headers over their boxes, the boxes of a
+// table in straight columns.
 #include "gui/gui_support.hpp"
 
 #include <QAbstractButton>
@@ -42,10 +43,14 @@ void expectFitted(qt::FormWindow* window) {
     QScrollArea* scroll = scrollOf(window);
     ASSERT_NE(scroll, nullptr);
     const QSize want = scroll->widget()->sizeHint();
+    // The command column stands beside the scrolled contents.
+    QWidget* side = window->findChild<QWidget*>("side");
+    ASSERT_NE(side, nullptr);
+    const int sideWidth = side->isVisible() ? side->width() : 0;
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window->frameGeometry()));
     // What the window manager's frame takes, as the window allows for it.
-    const bool fitsWide = want.width() <= screen.width() - 16;
+    const bool fitsWide = want.width() + sideWidth <= screen.width() - 16;
     const bool fitsHigh = want.height() <= screen.height() - 48;
     EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), !fitsWide);
     EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), !fitsHigh);
