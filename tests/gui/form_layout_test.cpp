@@ -261,6 +261,37 @@ TEST_F(WindowSize, ACaptionChangedAfterMeasuringIsMeasuredAgain) {
     EXPECT_GE(view.width(), scrollOf(&view)->widget()->sizeHint().width());
 }
 
+TEST_F(WindowSize, TheCommandColumnStaysInViewWhileTheRestScrolls) {
+    auto& rows = w.add<ui::Frame>("Rows");
+    rows.look.plain = true;
+    for (int i = 0; i < 60; ++i) {
+        auto& box = rows.add<ui::TextBox>("Box", i);
+        box.placement = {i, 0};
+        box.setTabIndex(i);
+    }
+    auto& side = w.add<ui::Frame>("Side");
+    side.look.plain = true;
+    side.placement = {0, 1};
+    auto& next = side.add<ui::CommandButton>("Next");
+    next.setCaption("&Next >>");
+    next.setTabIndex(100);
+    w.setTitle("Tall");
+    w.show();
+    qt::FormWindow* view = host.windowOf(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QScrollBar* bar = scrollOf(view)->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QWidget* button = view->widgetOf(next);
+    for (int value : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(value);
+        QTest::qWait(20);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())));
+    }
+    EXPECT_FALSE(scrollOf(view)->horizontalScrollBar()->isVisible());
+    w.close();
+}
+
 TEST_F(WindowSize, TheWheelOverABoxScrollsAWindowTallerThanTheScreen) {
     std::vector<ui::TextBox*> rows;
     for (int i = 0; i < 80; ++i) {
