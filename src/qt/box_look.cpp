@@ -35,8 +35,8 @@ void FocusRing::paintEvent(QPaintEvent*) {
     const int w = width();
     const int h = height();
     const int t = kFocusRingWidth;
-    for (const QRect& edge : {QRect(0, 0, w, t), QRect(0, h - t, w, t), QRect(0, 0, t, h),
-                              QRect(w - t, 0, t, h)})
+    for (const QRect& edge :
+         {QRect(0, 0, w, t), QRect(0, h - t, w, t), QRect(0, 0, t, h), QRect(w - t, 0, t, h)})
         painter.fillRect(edge, kFocusRingColor);
 }
 

@@ -242,12 +242,14 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
     int shownRows = 0;
     for (const auto& child : container.children())
         if (child->visible())
-            shownRows = std::max(shownRows, child->placement.row + std::max(child->placement.rowSpan, 1));
+            shownRows =
+                std::max(shownRows, child->placement.row + std::max(child->placement.rowSpan, 1));
     auto isCommandColumn = [&](const ui::Control& control) {
         const ui::Placement& p = control.placement;
         return isWindow && sideGrid != nullptr && control.kind() == ui::Kind::Frame &&
-               control.look.plain && p.column > 0 && p.column + std::max(p.columnSpan, 1) == columns &&
-               p.row == 0 && std::max(p.rowSpan, 1) >= shownRows;
+               control.look.plain && p.column > 0 &&
+               p.column + std::max(p.columnSpan, 1) == columns && p.row == 0 &&
+               std::max(p.rowSpan, 1) >= shownRows;
     };
 
     std::set<std::pair<int, int>> boxCells;
@@ -351,7 +353,8 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
             if (control->kind() != ui::Kind::TextBox) continue;
             const auto& text = static_cast<const ui::TextBox&>(*control);
             chars = std::max(chars, boxChars(text));
-            if (text.maxLength() > 0) longest = std::max(longest, std::min(text.maxLength() + 1, 32));
+            if (text.maxLength() > 0)
+                longest = std::max(longest, std::min(text.maxLength() + 1, 32));
         }
         int width = 0;
         for (const auto& [control, box] : boxes) {

@@ -45,8 +45,8 @@ protected:
 
 // How many lines a text takes when wrapped at a width.
 int linesAt(const QFontMetrics& metrics, const QString& text, int width) {
-    const QRect bound = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
-                                             Qt::TextWordWrap | Qt::AlignLeft, text);
+    const QRect bound =
+        metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
     return std::max(1, (bound.height() + metrics.leading()) / metrics.lineSpacing());
 }
 

@@ -18,8 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,12 +53,12 @@ std::vector<const char*> withIntents(std::vector<const char*> geometry) {
 std::vector<FitCase> fitCases() {
     std::vector<FitCase> cases;
     for (const char* language : {"English", "French", "Spanish"}) {
-        cases.push_back({"T11NtcFrm", "Form1", language,
-                         withIntents({"multipt", "Rpoint", "multipt"}), true});
+        cases.push_back(
+            {"T11NtcFrm", "Form1", language, withIntents({"multipt", "Rpoint", "multipt"}), true});
         cases.push_back({"T12NtcFrm", "Form2", language,
                          withIntents({"zone", "multipt", "Rcircle", "zone"}), false});
-        cases.push_back({"T13NtcFrm", "Form4", language, withIntents({"Tcircle", "zone", "Tcircle"}),
-                         false});
+        cases.push_back(
+            {"T13NtcFrm", "Form4", language, withIntents({"Tcircle", "zone", "Tcircle"}), false});
         cases.push_back({"T14NtcFrm", "Form5", language, withIntents({}), false});
     }
     return cases;
@@ -80,22 +80,7 @@ std::map<QString, QRect> places(qt::FormWindow* form) {
 struct FormFit : ProgramFixture, ::testing::WithParamInterface<FitCase> {
     // Opens the form in the language from the start-up window and looks at it.
     void look(const std::function<void(qt::FormWindow*)>& check) {
-        bool looked = false;
-        run([&] {
-            qt::FormWindow* startup = window("Form3");
-            click(widget<QRadioButton>(startup, GetParam().language));
-            click(widget<QRadioButton>(startup, GetParam().type));
-            inNextWindow([&] {
-                qt::FormWindow* form = window(GetParam().window);
-                ASSERT_NE(form, nullptr);
-                QTest::qWait(100);
-                looked = true;
-                check(form);
-                form->close();
-            });
-            click(widget<QPushButton>(startup, "MainGo"));
-        });
-        EXPECT_TRUE(looked);
+        lookAtForm(GetParam().type, GetParam().window, check, GetParam().language);
     }
 };
 
@@ -124,9 +109,11 @@ TEST_P(FormFit, FitsTheScreenWithEveryCaptionWholeAndTheCommandsInView) {
         }
 
         // The command column stands whole in the window however far it is scrolled.
-        for (int end : {scroll->verticalScrollBar()->minimum(), scroll->verticalScrollBar()->maximum()}) {
+        for (int end :
+             {scroll->verticalScrollBar()->minimum(), scroll->verticalScrollBar()->maximum()}) {
             scroll->verticalScrollBar()->setValue(end);
-            for (const char* name : {"FicheroOut", "NtcCount", "Next", "Finish", "New", "TxtRemarks"}) {
+            for (const char* name :
+                 {"FicheroOut", "NtcCount", "Next", "Finish", "New", "TxtRemarks"}) {
                 QWidget* command = form->widgetOf(name);
                 ASSERT_NE(command, nullptr) << name;
                 EXPECT_TRUE(command->isVisible()) << name;
@@ -172,9 +159,10 @@ TEST_P(FormFit, TabNeverEntersTheUnseenPowerBox) {
         for (ui::Control* control : w.controls())
             if (control->canTakeFocus()) stops.push_back(control);
         ASSERT_FALSE(stops.empty());
-        std::stable_sort(stops.begin(), stops.end(), [](const ui::Control* a, const ui::Control* b) {
-            return a->tabIndex() < b->tabIndex();
-        });
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const ui::Control* a, const ui::Control* b) {
+                             return a->tabIndex() < b->tabIndex();
+                         });
         // From the stop before it, Tab goes on to the stop after it.
         auto after = std::find_if(stops.begin(), stops.end(), [&](const ui::Control* c) {
             return c->tabIndex() > unseen.tabIndex();
@@ -209,48 +197,39 @@ INSTANTIATE_TEST_SUITE_P(FormsAndLanguages, FormFit, ::testing::ValuesIn(fitCase
 struct BoxLook : ProgramFixture {};
 
 TEST_F(BoxLook, TheFocusedBoxStandsOutAndTheCountersLookReadOnly) {
-    bool looked = false;
-    run([&] {
-        click(widget<QRadioButton>(window("Form3"), "T11NtcFrm"));
-        inNextWindow([&] {
-            qt::FormWindow* form = window("Form1");
-            ASSERT_NE(form, nullptr);
-            ASSERT_TRUE(activate(form));
-            looked = true;
-            for (const char* name : {"dNtcDD", "cAdm1"}) {
-                SCOPED_TRACE(name);
-                auto* box = qobject_cast<QLineEdit*>(form->widgetOf(name));
-                ASSERT_NE(box, nullptr);
-                click(box);
-                ASSERT_EQ(form->uiWindow()->focused()->name(), name);
-                QTest::qWait(20);
-                const QImage seen = box->grab().toImage();
-                // The ring runs all round the box's edge.
-                for (QPoint at : {QPoint(0, box->height() / 2), QPoint(box->width() - 1, box->height() / 2),
-                                  QPoint(box->width() / 2, 0), QPoint(box->width() / 2, box->height() - 1)})
-                    EXPECT_EQ(seen.pixelColor(at), qt::kFocusRingColor) << at.x() << "," << at.y();
-            }
-            // Off the box, no ring.
-            const QImage left = form->widgetOf("dNtcDD")->grab().toImage();
-            EXPECT_NE(left.pixelColor(0, left.height() / 2), qt::kFocusRingColor);
-
-            for (const char* name : {"NtcCount", "TxtAntennaCnt"}) {
-                auto* counter = qobject_cast<QLineEdit*>(form->widgetOf(name));
-                ASSERT_NE(counter, nullptr) << name;
-                EXPECT_FALSE(counter->hasFrame()) << name;
-            }
-            auto* file = qobject_cast<QLineEdit*>(form->widgetOf("FicheroOut"));
-            const int height = file->height();
-            EXPECT_TRUE(file->hasFrame());
-            form->uiWindow()->get<ui::TextBox>("FicheroOut").setLocked(true);
+    lookAtForm("T11NtcFrm", "Form1", [](qt::FormWindow* form) {
+        ASSERT_TRUE(activate(form));
+        for (const char* name : {"dNtcDD", "cAdm1"}) {
+            SCOPED_TRACE(name);
+            auto* box = qobject_cast<QLineEdit*>(form->widgetOf(name));
+            ASSERT_NE(box, nullptr);
+            click(box);
+            ASSERT_EQ(form->uiWindow()->focused()->name(), name);
             QTest::qWait(20);
-            EXPECT_FALSE(file->hasFrame());
-            EXPECT_EQ(file->height(), height);
-            form->close();
-        });
-        click(widget<QPushButton>(window("Form3"), "MainGo"));
+            const QImage seen = box->grab().toImage();
+            // The ring runs all round the box's edge.
+            for (QPoint at :
+                 {QPoint(0, box->height() / 2), QPoint(box->width() - 1, box->height() / 2),
+                  QPoint(box->width() / 2, 0), QPoint(box->width() / 2, box->height() - 1)})
+                EXPECT_EQ(seen.pixelColor(at), qt::kFocusRingColor) << at.x() << "," << at.y();
+        }
+        // Off the box, no ring.
+        const QImage left = form->widgetOf("dNtcDD")->grab().toImage();
+        EXPECT_NE(left.pixelColor(0, left.height() / 2), qt::kFocusRingColor);
+
+        for (const char* name : {"NtcCount", "TxtAntennaCnt"}) {
+            auto* counter = qobject_cast<QLineEdit*>(form->widgetOf(name));
+            ASSERT_NE(counter, nullptr) << name;
+            EXPECT_FALSE(counter->hasFrame()) << name;
+        }
+        auto* file = qobject_cast<QLineEdit*>(form->widgetOf("FicheroOut"));
+        const int height = file->height();
+        EXPECT_TRUE(file->hasFrame());
+        form->uiWindow()->get<ui::TextBox>("FicheroOut").setLocked(true);
+        QTest::qWait(20);
+        EXPECT_FALSE(file->hasFrame());
+        EXPECT_EQ(file->height(), height);
     });
-    EXPECT_TRUE(looked);
 }
 
 } // namespace

@@ -160,21 +160,7 @@ void PrintTo(const FormCase& c, std::ostream* os) {
 struct FormLayout : ProgramFixture, ::testing::WithParamInterface<FormCase> {
     // Opens the form from the start-up window and looks at it as it opened.
     void look(const std::function<void(qt::FormWindow*)>& check) {
-        bool looked = false;
-        run([&] {
-            click(widget<QRadioButton>(window("Form3"), GetParam().option));
-            inNextWindow([&] {
-                qt::FormWindow* form = window(GetParam().window);
-                ASSERT_NE(form, nullptr);
-                // Let the layouts settle; the window keeps the size it opened with.
-                QTest::qWait(100);
-                looked = true;
-                check(form);
-                form->close();
-            });
-            click(widget<QPushButton>(window("Form3"), "MainGo"));
-        });
-        EXPECT_TRUE(looked);
+        lookAtForm(GetParam().option, GetParam().window, check);
     }
 };
 
@@ -286,7 +272,8 @@ TEST_F(WindowSize, TheCommandColumnStaysInViewWhileTheRestScrolls) {
         bar->setValue(value);
         QTest::qWait(20);
         EXPECT_TRUE(button->isVisible());
-        EXPECT_TRUE(view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())));
+        EXPECT_TRUE(
+            view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())));
     }
     EXPECT_FALSE(scrollOf(view)->horizontalScrollBar()->isVisible());
     w.close();

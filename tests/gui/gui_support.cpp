@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +90,28 @@ qt::FormWindow* ProgramFixture::window(const std::string& name) const {
             return window;
     }
     return nullptr;
+}
+
+void ProgramFixture::lookAtForm(const std::string& typeOption, const std::string& windowName,
+                                const std::function<void(qt::FormWindow*)>& check,
+                                const std::string& languageOption) {
+    bool looked = false;
+    run([&] {
+        qt::FormWindow* startup = window("Form3");
+        if (!languageOption.empty()) click(widget<QRadioButton>(startup, languageOption));
+        click(widget<QRadioButton>(startup, typeOption));
+        inNextWindow([&] {
+            qt::FormWindow* form = window(windowName);
+            ASSERT_NE(form, nullptr);
+            // Let the layouts settle; the window keeps the size it opened with.
+            QTest::qWait(100);
+            looked = true;
+            check(form);
+            form->close();
+        });
+        click(widget<QPushButton>(startup, "MainGo"));
+    });
+    EXPECT_TRUE(looked);
 }
 
 void click(QWidget* widget) {

@@ -59,6 +59,12 @@ struct ProgramFixture : HostFixture {
     static void inNextWindow(const std::function<void()>& operate);
 
     qt::FormWindow* window(const std::string& name) const;
+    // Runs the program, opens a notice form from the start-up window (in the
+    // language of the option given, if any) and runs `check` on it once its
+    // layouts have settled; the form is closed afterwards.
+    void lookAtForm(const std::string& typeOption, const std::string& windowName,
+                    const std::function<void(qt::FormWindow*)>& check,
+                    const std::string& languageOption = "");
     ui::Window& startup() { return program.startupWindow().window(); }
 };
 

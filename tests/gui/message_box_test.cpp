@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QTextLayout>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace vek;
@@ -169,8 +169,8 @@ TEST_F(RealBoxes, TheTitleShowsWholeAndNoLastWordStandsAlone) {
             box.button(box.standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes)
                 ->click();
         });
-        app.messageBox({c.text, c.title, ui::Icon::Question,
-                        c.title ? ui::Buttons::YesNo : ui::Buttons::Ok});
+        app.messageBox(
+            {c.text, c.title, ui::Icon::Question, c.title ? ui::Buttons::YesNo : ui::Buttons::Ok});
         EXPECT_TRUE(looked);
     }
 }
