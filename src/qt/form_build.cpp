@@ -17,7 +17,6 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
