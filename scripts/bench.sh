@@ -15,4 +15,4 @@ if ! log=$(cmake --build build --target vek-bench 2>&1); then
     echo "$log" >&2
     exit 1
 fi
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec build/vek-bench "$@"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec build/tools/bench/vek-bench "$@"
