@@ -47,6 +47,8 @@ public:
         settled = {};
     }
     void stop() { name_.clear(); }
+    // Painted, and the loop has run out of work since.
+    bool isSettled() const { return settled != Clock::time_point{} && !painted_; }
 
     int wholePaints = 0;
     int partPaints = 0; // of a part of it only (a box that got the focus)
@@ -125,13 +127,7 @@ private:
             Samples parts;
             for (int i = 0; i < counts_.opens; ++i) {
                 PaintWatch watch;
-                Clock::time_point start;
-                open(
-                    type, [&] { watch.watch(QString::fromUtf8(common::windowName(type).data())); },
-                    &start);
-                watch.stop();
-                if (watch.settled == Clock::time_point{})
-                    throw std::runtime_error("a form was not painted");
+                const Clock::time_point start = openWatched(type, watch);
                 times.add(microseconds(start, watch.settled));
                 paints.add(watch.wholePaints);
                 parts.add(watch.partPaints);
@@ -156,29 +152,53 @@ private:
     }
 
     // Clicks Go with the form's option chosen; `inForm` runs inside the form's
-    // loop, after which the form is closed. With `clicked`, the form is closed
-    // once it has settled, and `clicked` is the moment of the click.
-    void open(NoticeType type, const std::function<void()>& inForm,
-              Clock::time_point* clicked = nullptr) {
-        ui::Window& startup = program_.startupWindow().window();
-        startup.operatorClick(*startup.find(kTypeOptions[static_cast<std::size_t>(type)]));
-        QWidget* go = host_.windowOf(startup)->widgetOf("MainGo");
-        ui::Window* form = nullptr;
-        auto close = [&] {
-            form = program_.noticeForm(type).window();
-            if (form != nullptr) form->operatorClose();
-        };
-        if (clicked != nullptr) {
-            inForm();
-            QTimer::singleShot(counts_.settleMs, close);
-            *clicked = Clock::now();
-        } else {
+    // loop, after which the form is closed.
+    void open(NoticeType type, const std::function<void()>& inForm) {
+        openAndClose(type, [&](const std::function<void()>& close) {
             QTimer::singleShot(0, [&] {
                 settle();
                 inForm();
                 close();
             });
-        }
+        });
+    }
+
+    // Clicks Go with the form's option chosen and closes the form once `watch`
+    // has seen it painted and settled; gives the moment of the click.
+    Clock::time_point openWatched(NoticeType type, PaintWatch& watch) {
+        Clock::time_point clicked;
+        const auto giveUp = Clock::now() + std::chrono::seconds(10);
+        std::function<void()> whenSettled;
+        openAndClose(type, [&](const std::function<void()>& close) {
+            watch.watch(QString::fromUtf8(common::windowName(type).data()));
+            whenSettled = [&] {
+                if (!watch.isSettled() && Clock::now() < giveUp)
+                    QTimer::singleShot(5, whenSettled);
+                else
+                    close();
+            };
+            QTimer::singleShot(counts_.settleMs, whenSettled);
+            clicked = Clock::now();
+        });
+        watch.stop();
+        if (!watch.isSettled()) throw std::runtime_error("a form was not painted");
+        return clicked;
+    }
+
+    // Arms the form's close with `arm` (which may keep a reference to it), then
+    // clicks Go.
+    void openAndClose(NoticeType type,
+                      const std::function<void(const std::function<void()>& close)>& arm) {
+        ui::Window& startup = program_.startupWindow().window();
+        startup.operatorClick(*startup.find(kTypeOptions[static_cast<std::size_t>(type)]));
+        QWidget* go = host_.windowOf(startup)->widgetOf("MainGo");
+        ui::Window* form = nullptr;
+        // Lives until the form has closed: the timers armed call it.
+        const std::function<void()> close = [&] {
+            form = program_.noticeForm(type).window();
+            if (form != nullptr) form->operatorClose();
+        };
+        arm(close);
         QTest::mouseClick(go, Qt::LeftButton);
         if (form == nullptr || !form->isClosed()) throw std::runtime_error("a form did not close");
         // The closed window goes now, not when the main loop comes round.
