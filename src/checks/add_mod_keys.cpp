@@ -8,8 +8,10 @@ namespace {
 
 // Sideband emissions (first symbol R, J, H or C) need their reference frequency.
 // Only capitals count: the emission box is upper-cased when it is left.
+const forms::FieldId kEmission("emi");
+
 bool emissionNeedsCarrier(forms::NoticeForm& form) {
-    const std::string& emission = form.text("emi");
+    const std::string& emission = form.text(kEmission);
     return !emission.empty() &&
            std::string_view("RJHC").find(emission.front()) != std::string_view::npos;
 }

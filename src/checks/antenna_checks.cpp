@@ -17,13 +17,16 @@ using common::NoticeType;
 
 namespace {
 
+const forms::FieldId kDirectivity("antDir");
+const forms::FieldId kRotation("rot");
+
 bool directional(forms::NoticeForm& form) {
-    return form.text("antDir") == "D";
+    return form.text(kDirectivity) == "D";
 }
 
 // Only capitals count: the boxes are upper-cased when they are left.
 bool needsGain(forms::NoticeForm& form) {
-    return directional(form) || form.text("rot") == "R";
+    return directional(form) || form.text(kRotation) == "R";
 }
 
 // In the order of the finding lines, columns T11, T12, T13, T14. T11 puts two
@@ -44,54 +47,46 @@ const std::vector<KeyRule> kAntennaRules{
 };
 // clang-format on
 
-const std::vector<std::string_view> kCentreLongitude{"RCDeg", "RCMin", "RCsec", "RCEW"};
-const std::vector<std::string_view> kCentreLatitude{"RCLdeg", "RCLMin", "RCLsec", "RCNS"};
-
-std::string centre(forms::NoticeForm& form, const std::vector<std::string_view>& boxes) {
-    auto at = [&](std::size_t i) { return form.text(std::string(boxes[i])); };
-    return common::formatCoordinate(at(0), at(1), at(2), at(3));
-}
-
 // A finding about the area as a whole, due when its test holds. The "- ERROR"
 // tests look at any typed box of another geometry, a lone number included;
 // the tests of the chosen geometry ask for present coordinates.
 struct AreaRule {
-    bool (*due)(forms::NoticeForm&);
+    bool (*due)(const Area&);
     std::array<std::string_view, 4> lines; // T11, T12, T13, T14; "" where the type has none
 };
 
-bool radiusTyped(forms::NoticeForm& form) {
-    return isFilled(form, "Rradius");
+bool radiusTyped(const Area& area) {
+    return !area.circle.radius.empty();
 }
-bool radiusMissing(forms::NoticeForm& form) {
-    return !radiusTyped(form);
+bool radiusMissing(const Area& area) {
+    return !radiusTyped(area);
 }
-bool centreLongitudeTyped(forms::NoticeForm& form) {
-    return !allEmpty(form, kCentreLongitude);
+bool centreLongitudeTyped(const Area& area) {
+    return area.circle.longitudeTyped;
 }
-bool centreLatitudeTyped(forms::NoticeForm& form) {
-    return !allEmpty(form, kCentreLatitude);
+bool centreLatitudeTyped(const Area& area) {
+    return area.circle.latitudeTyped;
 }
-bool centreLongitudeMissing(forms::NoticeForm& form) {
-    return centre(form, kCentreLongitude).empty();
+bool centreLongitudeMissing(const Area& area) {
+    return area.circle.longitude.empty();
 }
-bool centreLatitudeMissing(forms::NoticeForm& form) {
-    return centre(form, kCentreLatitude).empty();
+bool centreLatitudeMissing(const Area& area) {
+    return area.circle.latitude.empty();
 }
-bool zoneTyped(forms::NoticeForm& form) {
-    return zoneNotEmpty(form);
+bool zoneTyped(const Area& area) {
+    return zoneNotEmpty(area);
 }
-bool zoneMissing(forms::NoticeForm& form) {
-    return !zoneNotEmpty(form);
+bool zoneMissing(const Area& area) {
+    return !zoneNotEmpty(area);
 }
-bool pointsTyped(forms::NoticeForm& form) {
-    return multiNotEmpty(form);
+bool pointsTyped(const Area& area) {
+    return multiNotEmpty(area);
 }
-bool pointsMissing(forms::NoticeForm& form) {
-    return !multiNotEmpty(form);
+bool pointsMissing(const Area& area) {
+    return !multiNotEmpty(area);
 }
-bool stationsMissing(forms::NoticeForm& form) {
-    return !pointNotEmpty(form);
+bool stationsMissing(const Area& area) {
+    return !pointNotEmpty(area);
 }
 
 // clang-format off
@@ -136,10 +131,10 @@ const std::vector<AreaRule> kCircleRules{
 };
 // clang-format on
 
-void addAreaRules(Findings& findings, forms::NoticeForm& form, const std::vector<AreaRule>& rules) {
+void addAreaRules(Findings& findings, const Area& area, const std::vector<AreaRule>& rules) {
     for (const AreaRule& rule : rules) {
-        std::string_view line = rule.lines[static_cast<std::size_t>(form.type())];
-        if (!line.empty() && rule.due(form)) findings.add(line);
+        std::string_view line = rule.lines[static_cast<std::size_t>(area.type)];
+        if (!line.empty() && rule.due(area)) findings.add(line);
     }
 }
 
@@ -187,57 +182,61 @@ constexpr int kSixthRow = 6;
 // Rows 1 to 5, then one station per sixth-row entry, numbered from 6. The
 // entries are visited up to and including the count of the site and country
 // lists, which also catches coordinates typed for one station more.
-void addStationsT11(Findings& findings, forms::NoticeForm& form) {
+void addStationsT11(Findings& findings, const Area& area) {
     for (int row = 1; row <= kBoxRowsT11; ++row)
-        addRow(findings, areaRow(form, row), row, kStationLinesT11);
-    const int last = sixthRowStationCount(form);
-    for (int k = 0; k <= last; ++k)
-        addRow(findings, sixthRowEntry(form, k), kSixthRow + k, kStationLinesT11);
+        addRow(findings, area.rows[static_cast<std::size_t>(row - 1)], row, kStationLinesT11);
+    for (int k = 0; k <= area.sixthRowStations; ++k)
+        addRow(findings, area.sixthRow[static_cast<std::size_t>(k)], kSixthRow + k,
+               kStationLinesT11);
 }
 
 // A multipoint has six points at most: the sixth row may add one. Its points
 // are counted as the writer counts the ones it writes.
-void addPointsT11(Findings& findings, forms::NoticeForm& form) {
+void addPointsT11(Findings& findings, const Area& area) {
     for (int row = 1; row <= kBoxRowsT11; ++row)
-        addRow(findings, areaRow(form, row), row, kPointLinesT11);
-    if (sixthRowPointCount(form) > 1)
+        addRow(findings, area.rows[static_cast<std::size_t>(row - 1)], row, kPointLinesT11);
+    if (area.sixthRowPoints > 1)
         findings.add(kSixPointsLine);
     else
-        addRow(findings, sixthRowEntry(form, 0), kSixthRow, kPointLinesT11);
+        addRow(findings, area.sixthRow.front(), kSixthRow, kPointLinesT11);
 }
 
-void addPointsT12(Findings& findings, forms::NoticeForm& form) {
+void addPointsT12(Findings& findings, const Area& area) {
     for (int point = 1; point <= kPointsT12; ++point)
-        addRow(findings, areaRow(form, point), point, kPointLinesT12);
+        addRow(findings, area.rows[static_cast<std::size_t>(point - 1)], point, kPointLinesT12);
 }
 
 } // namespace
 
 std::string hasAntennaKeys(forms::NoticeForm& form) {
+    return hasAntennaKeys(form, readArea(form));
+}
+
+std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area) {
     // The probes answer false on a form without their group.
-    const bool areaEmpty = !pointNotEmpty(form) && !multiNotEmpty(form) && !circleNotEmpty(form) &&
-                           !zoneNotEmpty(form);
+    const bool areaEmpty = !pointNotEmpty(area) && !multiNotEmpty(area) && !circleNotEmpty(area) &&
+                           !zoneNotEmpty(area);
     if (isAntennaEmpty(form) && areaEmpty) return kEmpty;
 
     Findings findings;
     findings.addRules(form, kAntennaRules);
-    switch (areaGeometry(form)) {
+    switch (area.geometry) {
     case AreaGeometry::Point:
-        addAreaRules(findings, form, kPointRules);
-        addStationsT11(findings, form);
+        addAreaRules(findings, area, kPointRules);
+        addStationsT11(findings, area);
         break;
     case AreaGeometry::Multipoint:
-        addAreaRules(findings, form, kMultipointRules);
-        if (form.type() == NoticeType::T11)
-            addPointsT11(findings, form);
+        addAreaRules(findings, area, kMultipointRules);
+        if (area.type == NoticeType::T11)
+            addPointsT11(findings, area);
         else
-            addPointsT12(findings, form);
+            addPointsT12(findings, area);
         break;
     case AreaGeometry::Zone:
-        addAreaRules(findings, form, kZoneRules);
+        addAreaRules(findings, area, kZoneRules);
         break;
     case AreaGeometry::Circle:
-        addAreaRules(findings, form, kCircleRules);
+        addAreaRules(findings, area, kCircleRules);
         break;
     case AreaGeometry::None:
         break;

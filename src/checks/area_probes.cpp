@@ -1,42 +1,95 @@
 #include "checks/area_probes.hpp"
 
-#include "checks/key_rules.hpp"
 #include "common/coordinates.hpp"
 #include "writer/area.hpp"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace vek::checks {
 
 using common::NoticeType;
+using forms::FieldId;
 
 namespace {
-
-const std::vector<std::string_view> kCircleBoxes{
-    "Rradius", "RCDeg", "RCMin", "RCsec", "RCEW", "RCLdeg", "RCLMin", "RCLsec", "RCNS",
-};
 
 constexpr int kZones = 24;
 constexpr int kBoxRowsT11 = 5; // row 6 of T11 is made of lists
 constexpr int kPointsT12 = 6;
 
-std::string name(const char* stem, int row) {
-    return stem + std::to_string(row);
+// The boxes of one row, numbered as the row; the sixth row's are lists.
+struct RowFields {
+    FieldId site, country, noiseTemperature;
+    std::array<FieldId, 4> longitude, latitude; // degrees, minutes, seconds, hemisphere
+};
+
+RowFields rowFields(int row) {
+    auto at = [row](const char* stem) { return FieldId(stem + std::to_string(row)); };
+    return {at("Rsite"),
+            at("Rctry"),
+            at("noisTmp"),
+            {at("RDeg"), at("RMin"), at("Rsec"), at("REW")},
+            {at("RLdeg"), at("RLMin"), at("RLsec"), at("RNS")}};
 }
 
-std::string coordinate(forms::NoticeForm& form, const char* deg, const char* min, const char* sec,
-                       const char* hemisphere, int row) {
-    return common::formatCoordinate(form.text(name(deg, row)), form.text(name(min, row)),
-                                    form.text(name(sec, row)), form.text(name(hemisphere, row)));
+// Rows 1 to 6; index 0 is row 1.
+const std::vector<RowFields> kRows = [] {
+    std::vector<RowFields> rows;
+    for (int row = 1; row <= kPointsT12; ++row)
+        rows.push_back(rowFields(row));
+    return rows;
+}();
+
+const std::vector<FieldId> kZoneBoxes = forms::numberedFields("Rzone", kZones);
+const FieldId kRadius("Rradius");
+const std::array<FieldId, 4> kCentreLongitude{"RCDeg", "RCMin", "RCsec", "RCEW"};
+const std::array<FieldId, 4> kCentreLatitude{"RCLdeg", "RCLMin", "RCLsec", "RCNS"};
+const FieldId kMultipoint("multipt");
+const FieldId kZone("zone");
+
+std::string coordinate(forms::NoticeForm& form, const std::array<FieldId, 4>& boxes) {
+    return common::formatCoordinate(form.text(boxes[0]), form.text(boxes[1]), form.text(boxes[2]),
+                                    form.text(boxes[3]));
 }
 
-std::string entry(forms::NoticeForm& form, const char* list, int index) {
-    return form.combo(list).item(index);
+bool anyTyped(forms::NoticeForm& form, const std::array<FieldId, 4>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](FieldId box) { return !form.text(box).empty(); });
 }
 
-int longerList(forms::NoticeForm& form, const char* first, const char* second) {
-    return std::max(form.combo(first).count(), form.combo(second).count());
+AreaRow readRow(forms::NoticeForm& form, const RowFields& fields) {
+    AreaRow row;
+    if (form.type() == NoticeType::T11) {
+        row.site = form.text(fields.site);
+        row.country = form.text(fields.country);
+        row.noiseTemperature = form.text(fields.noiseTemperature);
+    }
+    row.longitude = coordinate(form, fields.longitude);
+    row.latitude = coordinate(form, fields.latitude);
+    return row;
+}
+
+// Entry k (from 0) of T11's sixth-row lists; a list too short gives "".
+AreaRow sixthRowEntry(const std::array<ui::ComboBox*, 11>& lists, int index) {
+    auto at = [&](std::size_t list) { return lists[list]->item(index); };
+    return {at(0), at(1), common::formatCoordinate(at(3), at(4), at(5), at(6)),
+            common::formatCoordinate(at(7), at(8), at(9), at(10)), at(2)};
+}
+
+void readSixthRow(forms::NoticeForm& form, Area& area) {
+    const RowFields& fields = kRows[kPointsT12 - 1];
+    const std::array<ui::ComboBox*, 11> lists{
+        &form.combo(fields.site),         &form.combo(fields.country),
+        &form.combo(fields.noiseTemperature), &form.combo(fields.longitude[0]),
+        &form.combo(fields.longitude[1]), &form.combo(fields.longitude[2]),
+        &form.combo(fields.longitude[3]), &form.combo(fields.latitude[0]),
+        &form.combo(fields.latitude[1]),  &form.combo(fields.latitude[2]),
+        &form.combo(fields.latitude[3])};
+    area.sixthRowStations = std::max(lists[0]->count(), lists[1]->count());
+    area.sixthRowPoints = std::max(lists[3]->count(), lists[7]->count());
+    const int last = std::max(area.sixthRowStations, area.sixthRowPoints);
+    for (int k = 0; k <= last; ++k)
+        area.sixthRow.push_back(sixthRowEntry(lists, k));
 }
 
 bool hasPoint(const AreaRow& row) {
@@ -44,7 +97,12 @@ bool hasPoint(const AreaRow& row) {
 }
 
 bool hasStation(const AreaRow& row) {
-    return !(row.site + row.country + row.longitude + row.latitude).empty();
+    return !row.site.empty() || !row.country.empty() || !row.longitude.empty() ||
+           !row.latitude.empty();
+}
+
+bool zoneOrCircle(const Area& area) {
+    return area.type == NoticeType::T12 || area.type == NoticeType::T13;
 }
 
 } // namespace
@@ -52,88 +110,84 @@ bool hasStation(const AreaRow& row) {
 AreaGeometry areaGeometry(forms::NoticeForm& form) {
     switch (form.type()) {
     case NoticeType::T11:
-        return form.selected("multipt") ? AreaGeometry::Multipoint : AreaGeometry::Point;
+        return form.selected(kMultipoint) ? AreaGeometry::Multipoint : AreaGeometry::Point;
     case NoticeType::T12:
-        if (form.selected("zone")) return AreaGeometry::Zone;
-        return form.selected("multipt") ? AreaGeometry::Multipoint : AreaGeometry::Circle;
+        if (form.selected(kZone)) return AreaGeometry::Zone;
+        return form.selected(kMultipoint) ? AreaGeometry::Multipoint : AreaGeometry::Circle;
     case NoticeType::T13:
-        return form.selected("zone") ? AreaGeometry::Zone : AreaGeometry::Circle;
+        return form.selected(kZone) ? AreaGeometry::Zone : AreaGeometry::Circle;
     case NoticeType::T14:
         break;
     }
     return AreaGeometry::None;
 }
 
-AreaRow areaRow(forms::NoticeForm& form, int row) {
-    AreaRow result;
-    if (form.type() == NoticeType::T11) {
-        result.site = form.text(name("Rsite", row));
-        result.country = form.text(name("Rctry", row));
-        result.noiseTemperature = form.text(name("noisTmp", row));
+Area readArea(forms::NoticeForm& form) {
+    Area area;
+    area.type = form.type();
+    area.geometry = areaGeometry(form);
+    if (area.type == NoticeType::T11 || area.type == NoticeType::T12) {
+        const int rows = area.type == NoticeType::T11 ? kBoxRowsT11 : kPointsT12;
+        for (int row = 0; row < rows; ++row)
+            area.rows.push_back(readRow(form, kRows[static_cast<std::size_t>(row)]));
     }
-    result.longitude = coordinate(form, "RDeg", "RMin", "Rsec", "REW", row);
-    result.latitude = coordinate(form, "RLdeg", "RLMin", "RLsec", "RNS", row);
-    return result;
-}
-
-AreaRow sixthRowEntry(forms::NoticeForm& form, int index) {
-    auto at = [&](const char* list) { return entry(form, list, index); };
-    return {at("Rsite6"), at("Rctry6"),
-            common::formatCoordinate(at("RDeg6"), at("RMin6"), at("Rsec6"), at("REW6")),
-            common::formatCoordinate(at("RLdeg6"), at("RLMin6"), at("RLsec6"), at("RNS6")),
-            at("noisTmp6")};
-}
-
-int sixthRowStationCount(forms::NoticeForm& form) {
-    return longerList(form, "Rsite6", "Rctry6");
-}
-
-int sixthRowPointCount(forms::NoticeForm& form) {
-    return longerList(form, "RDeg6", "RLdeg6");
+    if (area.type == NoticeType::T11) readSixthRow(form, area);
+    if (zoneOrCircle(area)) {
+        for (FieldId zone : kZoneBoxes)
+            area.zones.push_back(form.text(zone));
+        AreaCircle& circle = area.circle;
+        circle.radius = form.text(kRadius);
+        circle.longitudeTyped = anyTyped(form, kCentreLongitude);
+        circle.latitudeTyped = anyTyped(form, kCentreLatitude);
+        circle.longitude = coordinate(form, kCentreLongitude);
+        circle.latitude = coordinate(form, kCentreLatitude);
+    }
+    return area;
 }
 
 // The sixth row is visited up to and including the count of the lists that
 // bound it: at that index those lists are past their end, but the other lists
 // of the row may still hold an entry there.
+bool pointNotEmpty(const Area& area) {
+    if (area.type != NoticeType::T11) return false;
+    if (std::any_of(area.rows.begin(), area.rows.end(), hasStation)) return true;
+    for (int k = 0; k <= area.sixthRowStations; ++k)
+        if (hasStation(area.sixthRow[static_cast<std::size_t>(k)])) return true;
+    return false;
+}
+
+bool multiNotEmpty(const Area& area) {
+    if (area.type != NoticeType::T11 && area.type != NoticeType::T12) return false;
+    if (std::any_of(area.rows.begin(), area.rows.end(), hasPoint)) return true;
+    if (area.type != NoticeType::T11) return false;
+    for (int k = 0; k <= area.sixthRowPoints; ++k)
+        if (hasPoint(area.sixthRow[static_cast<std::size_t>(k)])) return true;
+    return false;
+}
+
+bool circleNotEmpty(const Area& area) {
+    if (!zoneOrCircle(area)) return false;
+    return !area.circle.radius.empty() || area.circle.longitudeTyped || area.circle.latitudeTyped;
+}
+
+bool zoneNotEmpty(const Area& area) {
+    if (!zoneOrCircle(area)) return false;
+    return std::any_of(area.zones.begin(), area.zones.end(), [&](const std::string& zone) {
+        return !writer::fillZone(area.type, zone).empty();
+    });
+}
+
 bool pointNotEmpty(forms::NoticeForm& form) {
-    if (form.type() != NoticeType::T11) return false;
-    for (int row = 1; row <= kBoxRowsT11; ++row)
-        if (hasStation(areaRow(form, row))) return true;
-    const int last = sixthRowStationCount(form);
-    for (int k = 0; k <= last; ++k)
-        if (hasStation(sixthRowEntry(form, k))) return true;
-    return false;
+    return pointNotEmpty(readArea(form));
 }
-
 bool multiNotEmpty(forms::NoticeForm& form) {
-    switch (form.type()) {
-    case NoticeType::T11: {
-        for (int row = 1; row <= kBoxRowsT11; ++row)
-            if (hasPoint(areaRow(form, row))) return true;
-        const int last = sixthRowPointCount(form);
-        for (int k = 0; k <= last; ++k)
-            if (hasPoint(sixthRowEntry(form, k))) return true;
-        return false;
-    }
-    case NoticeType::T12:
-        for (int point = 1; point <= kPointsT12; ++point)
-            if (hasPoint(areaRow(form, point))) return true;
-        return false;
-    default:
-        return false;
-    }
+    return multiNotEmpty(readArea(form));
 }
-
 bool circleNotEmpty(forms::NoticeForm& form) {
-    if (form.type() != NoticeType::T12 && form.type() != NoticeType::T13) return false;
-    return !allEmpty(form, kCircleBoxes);
+    return circleNotEmpty(readArea(form));
 }
-
 bool zoneNotEmpty(forms::NoticeForm& form) {
-    if (form.type() != NoticeType::T12 && form.type() != NoticeType::T13) return false;
-    for (int zone = 1; zone <= kZones; ++zone)
-        if (!writer::fillZone(form.type(), form.text(name("Rzone", zone))).empty()) return true;
-    return false;
+    return zoneNotEmpty(readArea(form));
 }
 
 } // namespace vek::checks

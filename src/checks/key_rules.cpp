@@ -32,13 +32,13 @@ const FormKeys& formKeys(NoticeType type) {
     return t11;
 }
 
-bool isFilled(forms::NoticeForm& form, std::string_view box) {
-    return !form.text(std::string(box)).empty();
+bool isFilled(forms::NoticeForm& form, forms::FieldId box) {
+    return !form.text(box).empty();
 }
 
-bool allEmpty(forms::NoticeForm& form, const std::vector<std::string_view>& boxes) {
+bool allEmpty(forms::NoticeForm& form, const std::vector<forms::FieldId>& boxes) {
     return std::none_of(boxes.begin(), boxes.end(),
-                        [&](std::string_view box) { return isFilled(form, box); });
+                        [&](forms::FieldId box) { return isFilled(form, box); });
 }
 
 void Findings::add(std::string_view line) {
@@ -49,16 +49,15 @@ void Findings::add(std::string_view line) {
 void Findings::addProvision(forms::NoticeForm& form) {
     const auto& provisions = formKeys(form.type()).provisions;
     if (provisions.empty()) return;
-    bool set = std::any_of(provisions.begin(), provisions.end(), [&](std::string_view option) {
-        return form.selected(std::string(option));
-    });
+    bool set = std::any_of(provisions.begin(), provisions.end(),
+                           [&](forms::FieldId option) { return form.selected(option); });
     if (!set) add(kProvisionLine);
 }
 
 void Findings::addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rules) {
     auto complete = [&](const Way& way) {
         return std::all_of(way.begin(), way.end(),
-                           [&](std::string_view box) { return isFilled(form, box); });
+                           [&](forms::FieldId box) { return isFilled(form, box); });
     };
     for (const KeyRule& rule : rules) {
         std::string_view line = rule.lines[static_cast<std::size_t>(form.type())];

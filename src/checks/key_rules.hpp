@@ -14,7 +14,7 @@ namespace vek::checks {
 inline constexpr std::string_view kCrLf = "\r\n";
 
 // One way of giving a key: the boxes that give it when every one is filled.
-using Way = std::vector<std::string_view>;
+using Way = std::vector<forms::FieldId>;
 
 // A mandatory key of the notice section. The key is present when every box of
 // at least one of its ways is filled (a box holding blanks is filled). A rule
@@ -30,20 +30,20 @@ struct KeyRule {
 // Where the four forms differ beyond their rule texts.
 struct FormKeys {
     // The provision options of which one must be set; none: no provision rule.
-    std::vector<std::string_view> provisions;
+    std::vector<forms::FieldId> provisions;
     // The references of the recorded assignment: while any holds text, a
     // suppressed or withdrawn notice needs no characteristics.
-    std::vector<std::string_view> references;
+    std::vector<forms::FieldId> references;
     // The antenna boxes that decide whether the antenna on screen is empty.
-    std::vector<std::string_view> antennaKeys;
+    std::vector<forms::FieldId> antennaKeys;
 };
 
 const FormKeys& formKeys(common::NoticeType type);
 
 inline constexpr std::string_view kProvisionLine = "   One of the Provisions must be selected";
 
-bool isFilled(forms::NoticeForm& form, std::string_view box);
-bool allEmpty(forms::NoticeForm& form, const std::vector<std::string_view>& boxes);
+bool isFilled(forms::NoticeForm& form, forms::FieldId box);
+bool allEmpty(forms::NoticeForm& form, const std::vector<forms::FieldId>& boxes);
 
 // Collects finding lines under the heading; gives "" when nothing was found,
 // never the heading alone.

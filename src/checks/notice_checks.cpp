@@ -8,16 +8,21 @@ namespace {
 
 // The boxes that make a notice: its frequency, its references and the station
 // position. With all of them empty the save has nothing to write.
-const std::vector<std::string_view> kNoticeBoxes{
+const std::vector<forms::FieldId> kNoticeBoxes{
     "freq", "trgFreq", "trgadmRefID", "admRefID", "deg",  "min",
     "sec",  "EW1",     "Ldeg",        "LMin",     "Lsec", "NS1",
 };
 
 constexpr std::string_view kAntennaLine = "   ANTENNA section";
 
+const forms::FieldId kAdd("Int_Add");
+const forms::FieldId kModify("Int_Mod");
+const forms::FieldId kSuppress("Int_Sup");
+const forms::FieldId kWithdraw("Int_Wdraw");
+
 bool intentChosen(forms::NoticeForm& form) {
-    return form.selected("Int_Add") || form.selected("Int_Mod") || form.selected("Int_Sup") ||
-           form.selected("Int_Wdraw");
+    return form.selected(kAdd) || form.selected(kModify) || form.selected(kSuppress) ||
+           form.selected(kWithdraw);
 }
 
 } // namespace
@@ -35,7 +40,7 @@ std::string missingKeys(forms::NoticeForm& form) {
         return kExit;
     }
 
-    if (form.selected("Int_Add") || form.selected("Int_Mod")) {
+    if (form.selected(kAdd) || form.selected(kModify)) {
         std::string result = hasAddModMinKeys(form);
         // A new or changed assignment needs an antenna: one added with ADD for
         // this notice, or one on screen, which is judged when it is written.

@@ -2,6 +2,7 @@
 // before they write a section.
 #pragma once
 
+#include "checks/area_probes.hpp"
 #include "forms/notice_form.hpp"
 
 #include <string>
@@ -25,6 +26,8 @@ std::string hasSupMinKeys(forms::NoticeForm& form);
 // The antenna on screen: "EMPTY", "" or the missing keys; never "EXIT". The
 // area it reads and the geometry it checks are in area_probes.hpp.
 std::string hasAntennaKeys(forms::NoticeForm& form);
+// The same, with the area already read (once per save).
+std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area);
 // Whether the antenna fields that decide emptiness are all empty.
 bool isAntennaEmpty(forms::NoticeForm& form);
 

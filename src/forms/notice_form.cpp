@@ -44,6 +44,7 @@ NoticeForm::NoticeForm(common::Session& session, const FormDesign& design)
     : session_(session), design_(design) {}
 
 void NoticeForm::build() {
+    found_.clear();
     window_ = std::make_unique<ui::Window>(session_.app, std::string(windowName(design_.type)));
     ui::Window& w = *window_;
     w.setTitle(design_.designTitle);
@@ -130,6 +131,28 @@ void NoticeForm::build() {
     w.onUnload = [this](bool& cancel) {
         if (commands.unload) commands.unload(cancel);
     };
+    findGroups();
+}
+
+void NoticeForm::findGroups() {
+    auto controls = [this](const std::vector<std::string>& names) {
+        std::vector<ui::Control*> found;
+        for (const std::string& name : names)
+            found.push_back(&control(name));
+        return found;
+    };
+    groups_ = {};
+    for (const std::string& name : design_.noticeClear)
+        groups_.noticeClear.push_back(&box(name));
+    for (const std::string& name : design_.antennaClear)
+        groups_.antennaClear.push_back(&box(name));
+    for (const std::string& name : design_.antennaLists)
+        groups_.antennaLists.push_back(&combo(name));
+    groups_.recorded = controls(design_.recordedGroup);
+    groups_.stationColumns = controls(design_.stationColumns);
+    groups_.zone = controls(design_.zoneGroup);
+    groups_.point = controls(design_.pointGroup);
+    groups_.circle = controls(design_.circleGroup);
 }
 
 void NoticeForm::open() {
@@ -172,55 +195,56 @@ void NoticeForm::newClick() {
 }
 
 void NoticeForm::InitalizeNotice() {
-    setText("TxtAntennaCnt", "1");
+    static const FieldId antennaCount("TxtAntennaCnt");
+    setText(antennaCount, "1");
     state.pendingAntennaText.clear();
-    for (const std::string& name : design_.noticeClear)
-        setText(name, "");
+    for (ui::TextBox* box : groups_.noticeClear)
+        box->setText("");
 }
 
 void NoticeForm::InitalizeAntenna() {
-    for (const std::string& name : design_.antennaClear)
-        setText(name, "");
-    for (const std::string& name : design_.antennaLists)
-        combo(name).clear();
+    for (ui::TextBox* box : groups_.antennaClear)
+        box->setText("");
+    for (ui::ComboBox* list : groups_.antennaLists)
+        list->clear();
 }
 
-void NoticeForm::setGroupVisible(const std::vector<std::string>& group, bool visible) {
-    for (const std::string& name : group)
-        control(name).setVisible(visible);
+void NoticeForm::setGroupVisible(const std::vector<ui::Control*>& group, bool visible) {
+    for (ui::Control* control : group)
+        control->setVisible(visible);
 }
 
 void NoticeForm::setVisibilityByIntent() {
-    setGroupVisible(design_.recordedGroup, !selected("Int_Add"));
+    setGroupVisible(groups_.recorded, !selected("Int_Add"));
 }
 
 void NoticeForm::setVisibilityByGeometry() {
     switch (design_.type) {
     case NoticeType::T11:
-        setGroupVisible(design_.stationColumns, !selected("multipt"));
+        setGroupVisible(groups_.stationColumns, !selected("multipt"));
         break;
     case NoticeType::T12:
         // Each test reads its option as it comes; at most one is selected.
         if (selected("zone")) {
-            setGroupVisible(design_.zoneGroup, true);
-            setGroupVisible(design_.circleGroup, false);
-            setGroupVisible(design_.pointGroup, false);
+            setGroupVisible(groups_.zone, true);
+            setGroupVisible(groups_.circle, false);
+            setGroupVisible(groups_.point, false);
         }
         if (selected("multipt")) {
-            setGroupVisible(design_.pointGroup, true);
-            setGroupVisible(design_.zoneGroup, false);
-            setGroupVisible(design_.circleGroup, false);
+            setGroupVisible(groups_.point, true);
+            setGroupVisible(groups_.zone, false);
+            setGroupVisible(groups_.circle, false);
         }
         if (selected("Rcircle")) {
-            setGroupVisible(design_.circleGroup, true);
-            setGroupVisible(design_.zoneGroup, false);
-            setGroupVisible(design_.pointGroup, false);
+            setGroupVisible(groups_.circle, true);
+            setGroupVisible(groups_.zone, false);
+            setGroupVisible(groups_.point, false);
         }
         break;
     case NoticeType::T13: {
         bool circle = selected("Tcircle");
-        setGroupVisible(design_.circleGroup, circle);
-        setGroupVisible(design_.zoneGroup, !circle);
+        setGroupVisible(groups_.circle, circle);
+        setGroupVisible(groups_.zone, !circle);
         break;
     }
     case NoticeType::T14:
@@ -228,27 +252,55 @@ void NoticeForm::setVisibilityByGeometry() {
     }
 }
 
-ui::Control& NoticeForm::control(const std::string& name) {
+ui::Control* NoticeForm::find(FieldId name) {
     if (!window_) throw std::logic_error("form not open");
-    ui::Control* c = window_->find(name);
-    if (c == nullptr) throw std::logic_error("no control " + name + " on " + window_->name());
+    if (name.number() >= found_.size()) found_.resize(FieldId::count(), {false, nullptr});
+    auto& [looked, control] = found_[name.number()];
+    if (!looked) {
+        control = window_->find(name.name());
+        looked = true;
+    }
+    return control;
+}
+
+ui::Control& NoticeForm::control(FieldId name) {
+    ui::Control* c = find(name);
+    if (c == nullptr) throw std::logic_error("no control " + name.name() + " on " + window_->name());
     return *c;
 }
 
-ui::TextBox& NoticeForm::box(const std::string& name) {
-    return window_->get<ui::TextBox>(name);
-}
-ui::ComboBox& NoticeForm::combo(const std::string& name) {
-    return window_->get<ui::ComboBox>(name);
-}
-ui::OptionButton& NoticeForm::option(const std::string& name) {
-    return window_->get<ui::OptionButton>(name);
-}
-ui::CommandButton& NoticeForm::button(const std::string& name) {
-    return window_->get<ui::CommandButton>(name);
+namespace {
+
+// The kind test in place of a cast that searches the class tree: the boxes are
+// read hundreds of times per save.
+template <class T> T& ofKind(ui::Control* control, bool fits, const std::string& name) {
+    if (control == nullptr || !fits) throw std::logic_error("no control " + name + " of that kind");
+    return static_cast<T&>(*control);
 }
 
-void NoticeForm::setFocus(const std::string& name) {
+} // namespace
+
+ui::TextBox& NoticeForm::box(FieldId name) {
+    ui::Control* c = find(name);
+    const bool fits = c != nullptr && (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::ComboBox);
+    return ofKind<ui::TextBox>(c, fits, name.name());
+}
+ui::ComboBox& NoticeForm::combo(FieldId name) {
+    ui::Control* c = find(name);
+    return ofKind<ui::ComboBox>(c, c != nullptr && c->kind() == ui::Kind::ComboBox, name.name());
+}
+ui::OptionButton& NoticeForm::option(FieldId name) {
+    ui::Control* c = find(name);
+    return ofKind<ui::OptionButton>(c, c != nullptr && c->kind() == ui::Kind::OptionButton,
+                                    name.name());
+}
+ui::CommandButton& NoticeForm::button(FieldId name) {
+    ui::Control* c = find(name);
+    return ofKind<ui::CommandButton>(c, c != nullptr && c->kind() == ui::Kind::CommandButton,
+                                     name.name());
+}
+
+void NoticeForm::setFocus(FieldId name) {
     window_->setFocus(control(name));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/session.hpp"
+#include "forms/field_id.hpp"
 #include "forms/form_design.hpp"
 #include "ui/window.hpp"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek::forms {
@@ -55,20 +57,21 @@ public:
     ui::Window* window() { return window_.get(); }
     bool isOpen() const { return window_ && window_->isShown() && !window_->isClosed(); }
 
-    // The controls of the current window by name.
-    ui::Control& control(const std::string& name);
-    ui::TextBox& box(const std::string& name);
-    ui::ComboBox& combo(const std::string& name);
-    ui::OptionButton& option(const std::string& name);
-    ui::CommandButton& button(const std::string& name);
-    const std::string& text(const std::string& name) { return box(name).text(); }
-    void setText(const std::string& name, std::string text) { box(name).setText(std::move(text)); }
-    bool selected(const std::string& optionName) { return option(optionName).value(); }
+    // The controls of the current window by name, compared as ui::Window::find
+    // does; each is looked up once per opening, at its first use.
+    ui::Control& control(FieldId name);
+    ui::TextBox& box(FieldId name);
+    ui::ComboBox& combo(FieldId name);
+    ui::OptionButton& option(FieldId name);
+    ui::CommandButton& button(FieldId name);
+    const std::string& text(FieldId name) { return box(name).text(); }
+    void setText(FieldId name, std::string text) { box(name).setText(std::move(text)); }
+    bool selected(FieldId optionName) { return option(optionName).value(); }
 
     // Sound and boxes of this form.
     void beep() { session_.app.beep(); }
     ui::Answer messageBox(const ui::MessageBoxRequest& box) { return session_.app.messageBox(box); }
-    void setFocus(const std::string& name);
+    void setFocus(FieldId name);
 
     // Clears a section for the next entry.
     void InitalizeNotice();
@@ -92,15 +95,28 @@ public:
     } commands;
 
 private:
+    // The controls of a list of names in the design, found when the window is built.
+    struct Groups {
+        std::vector<ui::TextBox*> noticeClear, antennaClear;
+        std::vector<ui::ComboBox*> antennaLists;
+        std::vector<ui::Control*> recorded, stationColumns, zone, point, circle;
+    };
+
     void build();
+    void findGroups();
     void formLoad();
     void newClick();
-    void setGroupVisible(const std::vector<std::string>& group, bool visible);
+    static void setGroupVisible(const std::vector<ui::Control*>& group, bool visible);
+    // The control of a name in this opening; null when the window has none.
+    ui::Control* find(FieldId name);
 
     common::Session& session_;
     const FormDesign& design_;
     std::unique_ptr<ui::Window> window_;
     std::vector<FormBehaviour*> behaviours_;
+    // By name number: whether the name was looked up in this opening, and its control.
+    std::vector<std::pair<bool, ui::Control*>> found_;
+    Groups groups_;
 };
 
 } // namespace vek::forms

@@ -7,12 +7,13 @@
 namespace vek::writer {
 
 void addClick(forms::NoticeForm& form) {
-    const std::string result = checks::hasAntennaKeys(form);
+    const checks::Area area = checks::readArea(form);
+    const std::string result = checks::hasAntennaKeys(form, area);
     if (result == checks::kEmpty) return;
 
     std::string section;
     if (result.empty()) {
-        section = antennaSection(form);
+        section = antennaSection(form, area);
     } else {
         // The same box in every form and language.
         form.beep();
@@ -25,7 +26,7 @@ void addClick(forms::NoticeForm& form) {
         if (answer == ui::Answer::Yes) return;
         // The section carries the number of the notice it will be written with:
         // the counter moves only when a notice is written.
-        section = antennaSection(form, antennaErrorBlock(form.state.noticeCounter, result));
+        section = antennaSection(form, area, antennaErrorBlock(form.state.noticeCounter, result));
     }
 
     form.state.pendingAntennaText += section;

@@ -5,6 +5,7 @@
 #include "writer/format.hpp"
 
 #include <array>
+#include <optional>
 
 namespace vek::writer {
 
@@ -13,10 +14,10 @@ namespace {
 using common::NoticeType;
 
 // One antenna key and the box that gives it on each form, in the order T11, T12,
-// T13, T14; nullptr where the form has no such key.
+// T13, T14; none where the form has no such key.
 struct AntennaKey {
     const char* key;
-    std::array<const char*, 4> boxes;
+    std::array<std::optional<forms::FieldId>, 4> boxes;
 };
 
 const std::array<AntennaKey, 15> kAntennaKeys{{
@@ -24,34 +25,38 @@ const std::array<AntennaKey, 15> kAntennaKeys{{
     {"t_pwr_ant", {"pwrant", "pwrant", "pwrant", "pwrant"}},
     {"t_pwr_dbw", {"radiated", "radiated", "radiated", "radiated"}},
     {"t_pwr_eiv", {"pwr_eiv", "pwr_eiv", "pwr_eiv", "pwr_eiv"}},
-    {"t_pwr_dens", {"pwrDens", nullptr, nullptr, nullptr}},
-    {"t_ant_dir", {"antDir", "antDir", nullptr, nullptr}},
-    {"t_azm_max_e", {"azmMax", "azmMax", nullptr, nullptr}},
-    {"t_bmwdth", {"beamwdth", "beamwdth", nullptr, nullptr}},
-    {"t_gain_type", {"gainType", "gainType", nullptr, "gainType"}},
-    {"t_gain_max", {"gainMax", "gainMax", nullptr, "gainMax"}},
-    {"t_ant_ref", {"antRef", "antRef", nullptr, nullptr}},
-    {"t_elev", {"elev", "elev", nullptr, nullptr}},
-    {"t_polar", {"polar", nullptr, nullptr, nullptr}},
-    {"t_hgt_agl", {"hgtAgl", "hgtAgl", nullptr, nullptr}},
-    {"t_dist_max", {"distMax", "distMax", nullptr, nullptr}},
+    {"t_pwr_dens", {"pwrDens", {}, {}, {}}},
+    {"t_ant_dir", {"antDir", "antDir", {}, {}}},
+    {"t_azm_max_e", {"azmMax", "azmMax", {}, {}}},
+    {"t_bmwdth", {"beamwdth", "beamwdth", {}, {}}},
+    {"t_gain_type", {"gainType", "gainType", {}, "gainType"}},
+    {"t_gain_max", {"gainMax", "gainMax", {}, "gainMax"}},
+    {"t_ant_ref", {"antRef", "antRef", {}, {}}},
+    {"t_elev", {"elev", "elev", {}, {}}},
+    {"t_polar", {"polar", {}, {}, {}}},
+    {"t_hgt_agl", {"hgtAgl", "hgtAgl", {}, {}}},
+    {"t_dist_max", {"distMax", "distMax", {}, {}}},
 }};
 
 std::string antennaKeyLines(forms::NoticeForm& form) {
     const auto column = static_cast<std::size_t>(form.type());
     std::string text;
     for (const AntennaKey& key : kAntennaKeys)
-        if (const char* box = key.boxes[column]) text += formatKeyLine(key.key, form.text(box));
+        if (const auto& box = key.boxes[column]) text += formatKeyLine(key.key, form.text(*box));
     return text;
 }
 
 // Any of the three rotation boxes opens the block; the rotation letter itself is
 // not written.
+const forms::FieldId kRotation("rot");
+const forms::FieldId kRotationFrom("max_fr");
+const forms::FieldId kRotationTo("max_to");
+
 std::string rotationBlock(forms::NoticeForm& form) {
     if (form.type() != NoticeType::T11 && form.type() != NoticeType::T12) return {};
-    const std::string& from = form.text("max_fr");
-    const std::string& to = form.text("max_to");
-    if (form.text("rot").empty() && from.empty() && to.empty()) return {};
+    const std::string& from = form.text(kRotationFrom);
+    const std::string& to = form.text(kRotationTo);
+    if (form.text(kRotation).empty() && from.empty() && to.empty()) return {};
     return std::string("<ROTATIONAL>") + kCrLf + formatKeyLine("t_azm_fr", from) +
            formatKeyLine("t_azm_to", to) + "</ROTATIONAL>" + kCrLf;
 }
@@ -59,11 +64,17 @@ std::string rotationBlock(forms::NoticeForm& form) {
 } // namespace
 
 std::string fillAntVal(forms::NoticeForm& form) {
-    return antennaKeyLines(form) + rotationBlock(form) + fillArea(form);
+    return fillAntVal(form, checks::readArea(form));
 }
 
-std::string antennaSection(forms::NoticeForm& form, const std::string& errorBlock) {
-    return std::string("<ANTENNA>") + kCrLf + fillAntVal(form) + errorBlock + "</ANTENNA>" + kCrLf;
+std::string fillAntVal(forms::NoticeForm& form, const checks::Area& area) {
+    return antennaKeyLines(form) + rotationBlock(form) + fillArea(area);
+}
+
+std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
+                           const std::string& errorBlock) {
+    return std::string("<ANTENNA>") + kCrLf + fillAntVal(form, area) + errorBlock + "</ANTENNA>" +
+           kCrLf;
 }
 
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys) {
@@ -72,9 +83,10 @@ std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKe
 }
 
 std::string fillAntenna(forms::NoticeForm& form) {
-    const std::string result = checks::hasAntennaKeys(form);
+    const checks::Area area = checks::readArea(form);
+    const std::string result = checks::hasAntennaKeys(form, area);
     if (result == checks::kEmpty) return {};
-    if (result.empty()) return antennaSection(form);
+    if (result.empty()) return antennaSection(form, area);
 
     const bool t11 = form.type() == NoticeType::T11;
     form.beep();
@@ -92,7 +104,8 @@ std::string fillAntenna(forms::NoticeForm& form) {
     }
     // Only T11 keeps the list with the antenna; the other forms write it as if
     // it were complete.
-    return antennaSection(form, t11 ? antennaErrorBlock(form.state.noticeCounter, result) : "");
+    return antennaSection(form, area,
+                          t11 ? antennaErrorBlock(form.state.noticeCounter, result) : "");
 }
 
 } // namespace vek::writer

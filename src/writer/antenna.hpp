@@ -3,6 +3,7 @@
 // although keys are missing.
 #pragma once
 
+#include "checks/area_probes.hpp"
 #include "forms/notice_form.hpp"
 
 #include <cstdint>
@@ -13,10 +14,13 @@ namespace vek::writer {
 // The antenna key lines, rotation block and area blocks of the section on screen;
 // "" when it gives none. Changes nothing.
 std::string fillAntVal(forms::NoticeForm& form);
+// The same, with the area already read.
+std::string fillAntVal(forms::NoticeForm& form, const checks::Area& area);
 
-// The "<ANTENNA>" section of the antenna on screen, with `errorBlock` (may be
-// empty) before its closing tag.
-std::string antennaSection(forms::NoticeForm& form, const std::string& errorBlock = "");
+// The "<ANTENNA>" section of the antenna on screen and its area, with
+// `errorBlock` (may be empty) before its closing tag.
+std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
+                           const std::string& errorBlock = "");
 
 // The error block of an antenna kept with missing keys in notice `counter`: its
 // header line, then the missing-keys text as the check gave it.

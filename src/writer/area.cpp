@@ -1,7 +1,6 @@
 #include "writer/area.hpp"
 
 #include "checks/area_probes.hpp"
-#include "common/coordinates.hpp"
 #include "writer/format.hpp"
 
 namespace vek::writer {
@@ -28,13 +27,12 @@ std::string point(const checks::AreaRow& row) {
 // T11 POINT: a station per numbered row, then one per position of the site and
 // country lists. The sixth row is read from its lists only; what stands in a
 // list's edit line was never added and is not written.
-std::string t11Stations(forms::NoticeForm& form) {
+std::string t11Stations(const checks::Area& area) {
     std::string text;
-    for (int row = 1; row <= 5; ++row)
-        text += station(checks::areaRow(form, row));
-    const int entries = checks::sixthRowStationCount(form);
-    for (int index = 0; index < entries; ++index)
-        text += station(checks::sixthRowEntry(form, index));
+    for (const checks::AreaRow& row : area.rows)
+        text += station(row);
+    for (int index = 0; index < area.sixthRowStations; ++index)
+        text += station(area.sixthRow[static_cast<std::size_t>(index)]);
     return text;
 }
 
@@ -47,42 +45,30 @@ std::string multipoint(const std::string& noiseTemperature, const std::string& p
 
 // T11 MULTIPOINT: the points of the numbered rows, then one per position of the
 // degree lists. The noise temperature of the first row stands for the whole
-// area, even while MULTIPOINT hides its box.
-std::string t11Multipoint(forms::NoticeForm& form) {
+// area, even while MULTIPOINT hides its box. T12: its six points.
+std::string multipoint(const checks::Area& area) {
     std::string points;
-    for (int row = 1; row <= 5; ++row)
-        points += point(checks::areaRow(form, row));
-    const int entries = checks::sixthRowPointCount(form);
-    for (int index = 0; index < entries; ++index)
-        points += point(checks::sixthRowEntry(form, index));
-    return multipoint(form.text("noisTmp1"), points);
+    for (const checks::AreaRow& row : area.rows)
+        points += point(row);
+    if (area.type != common::NoticeType::T11) return multipoint("", points);
+    for (int index = 0; index < area.sixthRowPoints; ++index)
+        points += point(area.sixthRow[static_cast<std::size_t>(index)]);
+    return multipoint(area.rows.front().noiseTemperature, points);
 }
 
-std::string t12Multipoint(forms::NoticeForm& form) {
-    std::string points;
-    for (int row = 1; row <= 6; ++row)
-        points += point(checks::areaRow(form, row));
-    return multipoint("", points);
-}
-
-std::string zones(forms::NoticeForm& form) {
+std::string zones(const checks::Area& area) {
     std::string text;
-    for (int zone = 1; zone <= 24; ++zone)
-        text += fillZone(form.type(), form.text("Rzone" + std::to_string(zone)));
+    for (const std::string& zone : area.zones)
+        text += fillZone(area.type, zone);
     return text;
 }
 
 // Written whenever its geometry is taken, even with every circle box empty.
-std::string circle(forms::NoticeForm& form) {
-    return stationTag(form.type(), false) + formatKeyLine("t_geo_type", "CIRCLE") +
-           formatKeyLine("t_radius", form.text("Rradius")) +
-           formatKeyLine("t_long",
-                         common::formatCoordinate(form.text("RCDeg"), form.text("RCMin"),
-                                                  form.text("RCsec"), form.text("RCEW"))) +
-           formatKeyLine("t_lat",
-                         common::formatCoordinate(form.text("RCLdeg"), form.text("RCLMin"),
-                                                  form.text("RCLsec"), form.text("RCNS"))) +
-           stationTag(form.type(), true);
+std::string circle(const checks::Area& area) {
+    return stationTag(area.type, false) + formatKeyLine("t_geo_type", "CIRCLE") +
+           formatKeyLine("t_radius", area.circle.radius) +
+           formatKeyLine("t_long", area.circle.longitude) +
+           formatKeyLine("t_lat", area.circle.latitude) + stationTag(area.type, true);
 }
 
 } // namespace
@@ -109,18 +95,18 @@ std::string fillZone(common::NoticeType type, std::string_view zoneId) {
            formatKeyLine("t_zone_id", zoneId) + stationTag(type, true);
 }
 
-std::string fillArea(forms::NoticeForm& form) {
+std::string fillArea(const checks::Area& area) {
     // The geometry the check takes is the one written: with no option chosen,
     // T12 and T13 write the circle the check asked for.
-    switch (checks::areaGeometry(form)) {
+    switch (area.geometry) {
     case checks::AreaGeometry::Point:
-        return t11Stations(form);
+        return t11Stations(area);
     case checks::AreaGeometry::Multipoint:
-        return form.type() == common::NoticeType::T11 ? t11Multipoint(form) : t12Multipoint(form);
+        return multipoint(area);
     case checks::AreaGeometry::Zone:
-        return zones(form);
+        return zones(area);
     case checks::AreaGeometry::Circle:
-        return circle(form);
+        return circle(area);
     case checks::AreaGeometry::None:
         break;
     }

@@ -3,8 +3,8 @@
 // point or a zone counts as filled exactly when its block is not empty.
 #pragma once
 
+#include "checks/area_probes.hpp"
 #include "common/notice_type.hpp"
-#include "forms/notice_form.hpp"
 
 #include <string>
 #include <string_view>
@@ -23,10 +23,10 @@ std::string fillMulti(std::string_view longitude, std::string_view latitude);
 // One zone of a T12 (receiving) or T13 (transmitting) area: "" for an empty zone.
 std::string fillZone(common::NoticeType type, std::string_view zoneId);
 
-// The area blocks of the antenna section on screen, in the geometry the form's
-// options choose: T11 stations (rows 1 to 5, then the sixth-row entries) unless
+// The area blocks of an antenna section, in the geometry the form's options
+// chose: T11 stations (rows 1 to 5, then the sixth-row entries) unless
 // MULTIPOINT is chosen; T12 zones, else its multipoint, else its circle; T13
-// zones, else its circle; T14 none. Reads the boxes and lists, changes nothing.
-std::string fillArea(forms::NoticeForm& form);
+// zones, else its circle; T14 none.
+std::string fillArea(const checks::Area& area);
 
 } // namespace vek::writer

@@ -27,12 +27,13 @@ enum class Source {
 struct KeyRow {
     const char* key;
     Source source;
-    // The boxes read, in the order the source takes them; the value of a constant.
-    std::vector<const char*> fields;
+    // The boxes read, in the order the source takes them.
+    std::vector<forms::FieldId> fields;
+    const char* value = nullptr; // of a constant
 };
 
 struct ProvisionOption {
-    const char* option;
+    forms::FieldId option;
     const char* fragment;
     const char* prov;
 };
@@ -86,8 +87,8 @@ const KeyRow kOpAgcy2{"t_op_agcy", Source::Text, {"opAgcy2"}};
 const KeyRow kAddrCode{"t_addr_code", Source::Text, {"addr_cde"}};
 
 // T14: a fixed provision and areas given by a zone or a circle.
-const KeyRow kProvT14{"t_prov", Source::FixedAddMod, {"RR11.17"}};
-const KeyRow kFragmentT14{"t_fragment", Source::Fixed, {"NTFD_RR"}};
+const KeyRow kProvT14{"t_prov", Source::FixedAddMod, {}, "RR11.17"};
+const KeyRow kFragmentT14{"t_fragment", Source::Fixed, {}, "NTFD_RR"};
 const KeyRow kTrgGeoType{"t_trg_geo_type", Source::AreaType,
                          {"trgZoneID", "trgDeg", "trgMin", "trgsec", "EW", "trgLdeg", "trgLMin", "trgLsec", "NS"}};
 const KeyRow kTrgZoneId{"t_trg_zone_id", Source::Text, {"trgZoneID"}};
@@ -146,16 +147,21 @@ const NoticeKeys& noticeKeysOf(common::NoticeType type) {
     return kT11;
 }
 
+const forms::FieldId kAdd("Int_Add");
+const forms::FieldId kModify("Int_Mod");
+const forms::FieldId kSuppress("Int_Sup");
+const forms::FieldId kWithdraw("Int_Wdraw");
+
 const char* actionOf(forms::NoticeForm& form) {
-    if (form.selected("Int_Add")) return "ADD";
-    if (form.selected("Int_Mod")) return "MODIFY";
-    if (form.selected("Int_Sup")) return "SUPPRESS";
-    if (form.selected("Int_Wdraw")) return "WITHDRAW";
+    if (form.selected(kAdd)) return "ADD";
+    if (form.selected(kModify)) return "MODIFY";
+    if (form.selected(kSuppress)) return "SUPPRESS";
+    if (form.selected(kWithdraw)) return "WITHDRAW";
     return "";
 }
 
 bool addsOrModifies(forms::NoticeForm& form) {
-    return form.selected("Int_Add") || form.selected("Int_Mod");
+    return form.selected(kAdd) || form.selected(kModify);
 }
 
 std::string rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyRow& row) {
@@ -189,9 +195,9 @@ std::string rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyR
         if (!addsOrModifies(form)) return {};
         return formatKeyLine(row.key, form.selected(row.fields[0]) ? "TRUE" : "FALSE");
     case Source::Fixed:
-        return formatKeyLine(row.key, row.fields[0]);
+        return formatKeyLine(row.key, row.value);
     case Source::FixedAddMod:
-        return addsOrModifies(form) ? formatKeyLine(row.key, row.fields[0]) : std::string();
+        return addsOrModifies(form) ? formatKeyLine(row.key, row.value) : std::string();
     case Source::AreaType:
         if (!text(0).empty()) return formatKeyLine(row.key, "ZONE");
         for (std::size_t i = 1; i < row.fields.size(); ++i)

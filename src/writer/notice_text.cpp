@@ -3,31 +3,31 @@
 #include "writer/antenna.hpp"
 #include "writer/format.hpp"
 
-#include <array>
+#include <vector>
 
 namespace vek::writer {
 
 namespace {
 
-constexpr std::array<const char*, 13> kCoordinatedAdministrations{
-    "cAdm1", "cAdm2", "cAdm3",  "cAdm4",  "cAdm5",  "cAdm6", "cAdm7",
-    "cAdm8", "cAdm9", "cAdm10", "cAdm11", "cAdm12", "cAdm13"};
+const std::vector<forms::FieldId> kCoordinatedAdministrations = forms::numberedFields("cAdm", 13);
+const forms::FieldId kCoordinationProvision("coordProv");
+const forms::FieldId kRemarks("TxtRemarks");
 
 } // namespace
 
 bool hasCoordination(forms::NoticeForm& form) {
     // Any of the boxes opens the block, so an administration typed past an empty
     // first box still reaches the file.
-    if (!form.text("coordProv").empty()) return true;
-    for (const char* name : kCoordinatedAdministrations)
+    if (!form.text(kCoordinationProvision).empty()) return true;
+    for (forms::FieldId name : kCoordinatedAdministrations)
         if (!form.text(name).empty()) return true;
     return false;
 }
 
 std::string fillCoord(forms::NoticeForm& form) {
     std::string block = std::string("<COORD>") + kCrLf;
-    block += formatKeyLine("t_coord_prov", form.text("coordProv"));
-    for (const char* name : kCoordinatedAdministrations)
+    block += formatKeyLine("t_coord_prov", form.text(kCoordinationProvision));
+    for (forms::FieldId name : kCoordinatedAdministrations)
         block += formatKeyLine("t_adm", form.text(name));
     return block + "</COORD>" + kCrLf;
 }
@@ -35,7 +35,7 @@ std::string fillCoord(forms::NoticeForm& form) {
 std::string fillNtcVal(forms::NoticeForm& form) {
     std::string text;
     // The remarks, as they stand, open the notice in every type.
-    if (const std::string& remarks = form.text("TxtRemarks"); !remarks.empty())
+    if (const std::string& remarks = form.text(kRemarks); !remarks.empty())
         text += withCrLf(remarks) + kCrLf;
     text += noticeKeyLines(form);
     if (hasCoordination(form)) text += fillCoord(form);

@@ -12,14 +12,15 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace vek::writer {
 
 namespace {
 
 struct LetterCheck {
-    std::array<const char*, 3> data; // boxes that make the letter necessary; "" for none
-    const char* letter;
+    std::vector<forms::FieldId> data; // boxes that make the letter necessary
+    forms::FieldId letter;
     bool (*valid)(std::string_view);
     const char* message;
 };
@@ -31,9 +32,9 @@ const char* const kNorthSouthMessage = "The direction (N or S) must be selected"
 // A letter that is not one of its set is refused as if it were missing: the
 // writer could only drop the coordinate or write the frequency as 0.
 const std::array<LetterCheck, 7> kLetterChecks{{
-    {{"trgFreq", "", ""}, "Unit", common::isValidFreqUnit, kUnitMessage},
-    {{"freq", "", ""}, "Units1", common::isValidFreqUnit, kUnitMessage},
-    {{"freqCarr", "", ""}, "Units2", common::isValidFreqUnit, kUnitMessage},
+    {{"trgFreq"}, "Unit", common::isValidFreqUnit, kUnitMessage},
+    {{"freq"}, "Units1", common::isValidFreqUnit, kUnitMessage},
+    {{"freqCarr"}, "Units2", common::isValidFreqUnit, kUnitMessage},
     {{"deg", "min", "sec"}, "EW1", common::isValidEW, kEastWestMessage},
     {{"Ldeg", "LMin", "Lsec"}, "NS1", common::isValidNS, kNorthSouthMessage},
     {{"trgDeg", "trgMin", "trgsec"}, "EW", common::isValidEW, kEastWestMessage},
@@ -53,20 +54,23 @@ bool frequencyWritable(forms::NoticeForm& form, const LetterCheck& check) {
 bool lettersPresent(forms::NoticeForm& form) {
     for (const LetterCheck& check : kLetterChecks) {
         bool hasData = false;
-        for (const char* name : check.data)
-            if (*name != '\0' && !form.text(name).empty()) hasData = true;
+        for (forms::FieldId name : check.data)
+            if (!form.text(name).empty()) hasData = true;
         if (!hasData) continue;
         if (!check.valid(form.text(check.letter))) {
-            refuseSave(form, check.message, check.letter);
+            refuseSave(form, check.message, check.letter.name());
             return false;
         }
         if (!frequencyWritable(form, check)) {
-            refuseSave(form, "Value must be numerical", check.data[0]);
+            refuseSave(form, "Value must be numerical", check.data[0].name());
             return false;
         }
     }
     return true;
 }
+
+const forms::FieldId kAdministration("nAdm");
+const forms::FieldId kNoticeCount("NtcCount");
 
 const char* noticeQuestion(forms::NoticeForm& form) {
     return form.type() == common::NoticeType::T11 ? "Do you want to edit the notice section?"
@@ -79,7 +83,7 @@ void writeNotice(forms::NoticeForm& form) {
     if (block.empty()) return;
     if (!appendToOutputFile(form, block + "\r\n")) return;
     form.state.noticeCounter += 1;
-    form.setText("NtcCount", std::to_string(form.state.noticeCounter));
+    form.setText(kNoticeCount, std::to_string(form.state.noticeCounter));
     form.InitalizeNotice();
     form.InitalizeAntenna();
 }
@@ -87,7 +91,7 @@ void writeNotice(forms::NoticeForm& form) {
 } // namespace
 
 void nextClick(forms::NoticeForm& form) {
-    if (form.text("nAdm").empty()) {
+    if (form.text(kAdministration).empty()) {
         refuseSave(form, "The notifying administration must be entered", "nAdm");
         return;
     }
