@@ -252,7 +252,7 @@ void NoticeForm::setVisibilityByGeometry() {
     }
 }
 
-ui::Control* NoticeForm::find(FieldId name) {
+ui::Control* NoticeForm::lookUp(FieldId name) {
     if (!window_) throw std::logic_error("form not open");
     if (name.number() >= found_.size()) found_.resize(FieldId::count(), {false, nullptr});
     auto& [looked, control] = found_[name.number()];

@@ -108,7 +108,12 @@ private:
     void newClick();
     static void setGroupVisible(const std::vector<ui::Control*>& group, bool visible);
     // The control of a name in this opening; null when the window has none.
-    ui::Control* find(FieldId name);
+    ui::Control* find(FieldId name) {
+        const std::size_t n = name.number();
+        if (n < found_.size() && found_[n].first) return found_[n].second;
+        return lookUp(name);
+    }
+    ui::Control* lookUp(FieldId name);
 
     common::Session& session_;
     const FormDesign& design_;

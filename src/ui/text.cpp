@@ -1,5 +1,7 @@
 #include "ui/text.hpp"
 
+#include <algorithm>
+
 #include <array>
 
 namespace vek::ui {
@@ -118,6 +120,10 @@ bool isCp1252(std::string_view text) {
 }
 
 std::string toCp1252(std::string_view text) {
+    // ASCII, as nearly every notice is, stands for itself.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (char32_t cp : decodeUtf8(text)) {

@@ -6,11 +6,15 @@
 namespace vek::writer {
 
 std::string formatKeyLine(std::string_view key, std::string_view value) {
-    if (value.empty()) return {};
     std::string line;
-    line.reserve(key.size() + value.size() + 3);
-    line.append(key).append("=").append(value).append(kCrLf);
+    if (!value.empty()) line.reserve(key.size() + value.size() + 3);
+    appendKeyLine(line, key, value);
     return line;
+}
+
+void appendKeyLine(std::string& text, std::string_view key, std::string_view value) {
+    if (value.empty()) return;
+    text.append(key).append("=").append(value).append(kCrLf);
 }
 
 std::string formatDate(std::string_view year, std::string_view month, std::string_view day) {

@@ -12,6 +12,8 @@ inline constexpr const char* kCrLf = "\r\n";
 // key=value and CR LF; nothing at all for an empty value (a value of blanks is
 // written).
 std::string formatKeyLine(std::string_view key, std::string_view value);
+// The same, appended to a text.
+void appendKeyLine(std::string& text, std::string_view key, std::string_view value);
 
 // year-month-day as typed; empty unless all three parts hold text.
 std::string formatDate(std::string_view year, std::string_view month, std::string_view day);

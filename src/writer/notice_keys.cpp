@@ -164,47 +164,64 @@ bool addsOrModifies(forms::NoticeForm& form) {
     return form.selected(kAdd) || form.selected(kModify);
 }
 
-std::string rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyRow& row) {
+// Appends the lines of one row.
+void rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyRow& row,
+              std::string& out) {
     auto text = [&form, &row](std::size_t i) -> const std::string& {
         return form.text(row.fields[i]);
     };
+    auto put = [&out](std::string_view key, std::string_view value) {
+        appendKeyLine(out, key, value);
+    };
     switch (row.source) {
     case Source::Text:
-        return formatKeyLine(row.key, text(0));
+        put(row.key, text(0));
+        return;
     case Source::Date:
-        return formatKeyLine(row.key, formatDate(text(0), text(1), text(2)));
+        put(row.key, formatDate(text(0), text(1), text(2)));
+        return;
     case Source::Frequency:
-        if (text(0).empty()) return {};
-        return formatKeyLine(row.key, frequencyText(text(0), text(1)));
+        if (!text(0).empty()) put(row.key, frequencyText(text(0), text(1)));
+        return;
     case Source::Hours:
-        if (text(0).empty()) return {};
-        return formatKeyLine(row.key, formatOpHours(text(0)));
+        if (!text(0).empty()) put(row.key, formatOpHours(text(0)));
+        return;
     case Source::Coordinate:
-        return formatKeyLine(row.key, common::formatCoordinate(text(0), text(1), text(2), text(3)));
+        put(row.key, common::formatCoordinate(text(0), text(1), text(2), text(3)));
+        return;
     case Source::Action:
-        return formatKeyLine(row.key, actionOf(form));
+        put(row.key, actionOf(form));
+        return;
     case Source::Provision:
         for (const ProvisionOption& option : keys.provisions) {
             if (!form.selected(option.option)) continue;
-            std::string lines = formatKeyLine("t_fragment", option.fragment);
-            if (addsOrModifies(form)) lines += formatKeyLine("t_prov", option.prov);
-            return lines;
+            put("t_fragment", option.fragment);
+            if (addsOrModifies(form)) put("t_prov", option.prov);
+            return;
         }
-        return {};
+        return;
     case Source::Resubmission:
-        if (!addsOrModifies(form)) return {};
-        return formatKeyLine(row.key, form.selected(row.fields[0]) ? "TRUE" : "FALSE");
+        if (addsOrModifies(form)) put(row.key, form.selected(row.fields[0]) ? "TRUE" : "FALSE");
+        return;
     case Source::Fixed:
-        return formatKeyLine(row.key, row.value);
+        put(row.key, row.value);
+        return;
     case Source::FixedAddMod:
-        return addsOrModifies(form) ? formatKeyLine(row.key, row.value) : std::string();
+        if (addsOrModifies(form)) put(row.key, row.value);
+        return;
     case Source::AreaType:
-        if (!text(0).empty()) return formatKeyLine(row.key, "ZONE");
-        for (std::size_t i = 1; i < row.fields.size(); ++i)
-            if (!text(i).empty()) return formatKeyLine(row.key, "CIRCLE");
-        return {};
+        if (!text(0).empty()) {
+            put(row.key, "ZONE");
+            return;
+        }
+        for (std::size_t i = 1; i < row.fields.size(); ++i) {
+            if (!text(i).empty()) {
+                put(row.key, "CIRCLE");
+                return;
+            }
+        }
+        return;
     }
-    return {};
 }
 
 } // namespace
@@ -212,8 +229,9 @@ std::string rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyR
 std::string noticeKeyLines(forms::NoticeForm& form) {
     const NoticeKeys& keys = noticeKeysOf(form.type());
     std::string lines;
+    lines.reserve(1024);
     for (const KeyRow& row : keys.rows)
-        lines += rowLines(form, keys, row);
+        rowLines(form, keys, row, lines);
     return lines;
 }
 
