@@ -273,8 +273,9 @@ namespace {
 
 // The kind test in place of a cast that searches the class tree: the boxes are
 // read hundreds of times per save.
-template <class T> T& ofKind(ui::Control* control, bool fits, const std::string& name) {
-    if (control == nullptr || !fits) throw std::logic_error("no control " + name + " of that kind");
+template <class T> T& ofKind(ui::Control* control, bool fits, FieldId name) {
+    if (control == nullptr || !fits)
+        throw std::logic_error("no control " + name.name() + " of that kind");
     return static_cast<T&>(*control);
 }
 
@@ -282,22 +283,22 @@ template <class T> T& ofKind(ui::Control* control, bool fits, const std::string&
 
 ui::TextBox& NoticeForm::box(FieldId name) {
     ui::Control* c = find(name);
-    const bool fits = c != nullptr && (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::ComboBox);
-    return ofKind<ui::TextBox>(c, fits, name.name());
+    const bool fits =
+        c != nullptr && (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::ComboBox);
+    return ofKind<ui::TextBox>(c, fits, name);
 }
 ui::ComboBox& NoticeForm::combo(FieldId name) {
     ui::Control* c = find(name);
-    return ofKind<ui::ComboBox>(c, c != nullptr && c->kind() == ui::Kind::ComboBox, name.name());
+    return ofKind<ui::ComboBox>(c, c != nullptr && c->kind() == ui::Kind::ComboBox, name);
 }
 ui::OptionButton& NoticeForm::option(FieldId name) {
     ui::Control* c = find(name);
-    return ofKind<ui::OptionButton>(c, c != nullptr && c->kind() == ui::Kind::OptionButton,
-                                    name.name());
+    return ofKind<ui::OptionButton>(c, c != nullptr && c->kind() == ui::Kind::OptionButton, name);
 }
 ui::CommandButton& NoticeForm::button(FieldId name) {
     ui::Control* c = find(name);
     return ofKind<ui::CommandButton>(c, c != nullptr && c->kind() == ui::Kind::CommandButton,
-                                     name.name());
+                                     name);
 }
 
 void NoticeForm::setFocus(FieldId name) {

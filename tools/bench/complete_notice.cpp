@@ -8,7 +8,7 @@ namespace vek::bench {
 namespace {
 
 // clang-format off
-const std::array<std::pair<const char*, const char*>, 47> kBoxes{{
+const std::array<std::pair<forms::FieldId, const char*>, 47> kBoxes{{
     {"nAdm", "XYZ"}, {"dNtcDD", "4"}, {"dNtcMM", "3"}, {"dNtcYY", "2026"},
     {"admRefID", "REF-0001"}, {"freq", "7.5"}, {"Units1", "M"}, {"stnCls", "FX"},
     {"natSrv1", "CV"}, {"bdwdth", "3K00"}, {"emi", "A1A"}, {"ophhFr", "800"},
@@ -31,7 +31,8 @@ void runQueuedEvents(ui::Window& window) {
 }
 
 void fillCompleteT11(forms::NoticeForm& form) {
-    for (const char* option : {"Int_Add", "Prov1", "Re_Sub", "Rpoint"})
+    static const std::array<forms::FieldId, 4> options{"Int_Add", "Prov1", "Re_Sub", "Rpoint"};
+    for (forms::FieldId option : options)
         if (!form.selected(option)) form.option(option).setValue(true);
     for (const auto& [box, text] : kBoxes)
         form.setText(box, text);
