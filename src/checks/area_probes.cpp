@@ -88,6 +88,7 @@ void readSixthRow(forms::NoticeForm& form, Area& area) {
     area.sixthRowStations = std::max(lists[0]->count(), lists[1]->count());
     area.sixthRowPoints = std::max(lists[3]->count(), lists[7]->count());
     const int last = std::max(area.sixthRowStations, area.sixthRowPoints);
+    area.sixthRow.reserve(static_cast<std::size_t>(last) + 1);
     for (int k = 0; k <= last; ++k)
         area.sixthRow.push_back(sixthRowEntry(lists, k));
 }
@@ -128,11 +129,13 @@ Area readArea(forms::NoticeForm& form) {
     area.geometry = areaGeometry(form);
     if (area.type == NoticeType::T11 || area.type == NoticeType::T12) {
         const int rows = area.type == NoticeType::T11 ? kBoxRowsT11 : kPointsT12;
+        area.rows.reserve(static_cast<std::size_t>(rows));
         for (int row = 0; row < rows; ++row)
             area.rows.push_back(readRow(form, kRows[static_cast<std::size_t>(row)]));
     }
     if (area.type == NoticeType::T11) readSixthRow(form, area);
     if (zoneOrCircle(area)) {
+        area.zones.reserve(kZoneBoxes.size());
         for (FieldId zone : kZoneBoxes)
             area.zones.push_back(form.text(zone));
         AreaCircle& circle = area.circle;

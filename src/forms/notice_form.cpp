@@ -194,17 +194,30 @@ void NoticeForm::newClick() {
     }
 }
 
+namespace {
+
+// Empties a box. A box already empty, with no entry picked, is passed over:
+// writing the empty text again would change nothing and raise no event.
+void empty(ui::TextBox& box) {
+    if (box.text().empty() && (box.kind() != ui::Kind::ComboBox ||
+                               static_cast<ui::ComboBox&>(box).selectedIndex() < 0))
+        return;
+    box.setText("");
+}
+
+} // namespace
+
 void NoticeForm::InitalizeNotice() {
     static const FieldId antennaCount("TxtAntennaCnt");
     setText(antennaCount, "1");
     state.pendingAntennaText.clear();
     for (ui::TextBox* box : groups_.noticeClear)
-        box->setText("");
+        empty(*box);
 }
 
 void NoticeForm::InitalizeAntenna() {
     for (ui::TextBox* box : groups_.antennaClear)
-        box->setText("");
+        empty(*box);
     for (ui::ComboBox* list : groups_.antennaLists)
         list->clear();
 }

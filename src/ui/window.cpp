@@ -153,8 +153,10 @@ void Window::pump() {
         }
         Event event = queue_.front();
         queue_.pop_front();
-        auto* box = dynamic_cast<TextBox*>(event.target);
-        if (box == nullptr) continue;
+        // Only boxes have events; a save queues a change for every box it empties.
+        const Kind kind = event.target->kind();
+        if (kind != Kind::TextBox && kind != Kind::ComboBox) continue;
+        auto* box = static_cast<TextBox*>(event.target);
         switch (event.kind) {
         case EventKind::Leave:
             if (box->onLeave) box->onLeave();

@@ -3,6 +3,8 @@
 #include "common/numbers.hpp"
 #include "ui/text.hpp"
 
+#include <algorithm>
+
 namespace vek::writer {
 
 std::string formatKeyLine(std::string_view key, std::string_view value) {
@@ -34,6 +36,10 @@ bool allDigits(std::string_view text) {
 
 // The characters from `first` (0-based), at most `count` of them.
 std::string midChars(std::string_view text, std::size_t first, std::size_t count) {
+    // In ASCII a character is a byte.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return first >= text.size() ? std::string() : std::string(text.substr(first, count));
     auto cps = ui::decodeUtf8(text);
     if (first >= cps.size()) return {};
     std::size_t last = std::min(cps.size(), first + count);
