@@ -197,7 +197,10 @@ void FormWindow::refreshSizeHints() {
 }
 
 QSize FormWindow::fittedSize() {
-    refreshSizeHints();
+    // The first measure, as the window opens, finds nothing cached before it:
+    // the hints are taken afresh only when the window was measured already.
+    if (measured_) refreshSizeHints();
+    measured_ = true;
     const QSize want = content_->sizeHint();
     const QSize side = side_->isHidden() ? QSize(0, 0) : side_->sizeHint();
     const QSize limit = screenRoom().size();

@@ -127,6 +127,8 @@ private:
     bool fitPending_ = false;
     // Around the focused box; it lives in the box it rings.
     QPointer<FocusRing> focusRing_;
+    // Whether the window's size was measured already (refreshSizeHints).
+    bool measured_ = false;
 };
 
 } // namespace vek::qt

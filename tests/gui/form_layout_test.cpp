@@ -168,6 +168,16 @@ TEST_P(FormLayout, OpensAtTheSizeOfItsContentsWithinTheScreen) {
     look([](qt::FormWindow* form) { expectFitted(form); });
 }
 
+TEST_P(FormLayout, ItsFirstMeasureNeedsNoFreshHints) {
+    // The opening measures the window once, without taking every hint afresh;
+    // a later measure, which does, finds the same size.
+    look([](qt::FormWindow* form) {
+        const QSize opened = form->size();
+        form->placeOnScreen();
+        EXPECT_EQ(form->size(), opened);
+    });
+}
+
 TEST_P(FormLayout, EveryControlIsWholeAndApartFromTheOthers) {
     look([](qt::FormWindow* form) {
         QWidget* content = scrollOf(form)->widget();
