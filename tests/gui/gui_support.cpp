@@ -1,7 +1,8 @@
 #include "gui/gui_support.hpp"
 
+#include "qt/offscreen.hpp"
+
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -9,35 +10,10 @@
 
 namespace vek::guitest {
 
-namespace {
-
-// The offscreen platform says, for every window shown, what it cannot do.
-QtMessageHandler previousHandler = nullptr;
-
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
-} // namespace
-
 void ensureApplication() {
     if (QApplication::instance() != nullptr) return;
-    previousHandler = qInstallMessageHandler(quietPlatform);
-    // An offscreen screen of the most common office size (the platform's own is
-    // 800x600).
     QTemporaryDir config;
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
-    if (platform == QLatin1String("offscreen")) {
-        QFile screens(config.filePath("screens.json"));
-        if (screens.open(QIODevice::WriteOnly)) {
-            screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366,
-                "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            screens.close();
-            platform += ":configfile=" + screens.fileName();
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    qt::prepareTestPlatform(config.path());
     static int argc = 1;
     static char name[] = "vek-gui-tests";
     static char* argv[] = {name, nullptr};

@@ -5,46 +5,19 @@
 #include "bench/bench_report.hpp"
 #include "bench/gui_bench.hpp"
 #include "bench/save_bench.hpp"
+#include "qt/offscreen.hpp"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <exception>
 #include <iostream>
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform warns, for every window shown, of what it cannot do,
-// and a session without a runtime folder says so; neither belongs in the table.
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     vek::bench::Counts counts;
     if (!vek::bench::parseCounts(argc, argv, counts)) return 2;
-    previousHandler = qInstallMessageHandler(quietPlatform);
     QTemporaryDir folder;
-    // An offscreen screen of an office desk's size (the platform's own is 800x600).
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
-    if (platform == QLatin1String("offscreen")) {
-        QFile screens(folder.filePath("screens.json"));
-        if (screens.open(QIODevice::WriteOnly)) {
-            screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280,
-                "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            screens.close();
-            platform += ":configfile=" + screens.fileName();
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    vek::qt::prepareTestPlatform(folder.path());
     QApplication qtApp(argc, argv);
 
     vek::bench::Table table;
