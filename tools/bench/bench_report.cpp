@@ -57,9 +57,13 @@ void Table::print(const std::string& title) const {
         w[3] = std::max(w[3], row.target.size());
     }
     auto line = [&](const Row& row) {
-        std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", int(w[0]), row.what.c_str(), int(w[1]),
-                    row.value.c_str(), int(w[2]), row.tail.c_str(), int(w[3]),
-                    row.target.c_str(), row.verdict.c_str());
+        char text[512];
+        std::snprintf(text, sizeof text, "%-*s  %-*s  %-*s  %-*s  %s", int(w[0]), row.what.c_str(),
+                      int(w[1]), row.value.c_str(), int(w[2]), row.tail.c_str(), int(w[3]),
+                      row.target.c_str(), row.verdict.c_str());
+        std::string out(text);
+        out.erase(out.find_last_not_of(' ') + 1);
+        std::printf("%s\n", out.c_str());
     };
     std::printf("%s\n", title.c_str());
     line(head);
