@@ -42,7 +42,7 @@ std::string antennaKeyLines(forms::NoticeForm& form) {
     const auto column = static_cast<std::size_t>(form.type());
     std::string text;
     for (const AntennaKey& key : kAntennaKeys)
-        if (const auto& box = key.boxes[column]) text += formatKeyLine(key.key, form.text(*box));
+        if (const auto& box = key.boxes[column]) appendKeyLine(text, key.key, form.text(*box));
     return text;
 }
 

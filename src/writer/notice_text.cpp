@@ -26,9 +26,9 @@ bool hasCoordination(forms::NoticeForm& form) {
 
 std::string fillCoord(forms::NoticeForm& form) {
     std::string block = std::string("<COORD>") + kCrLf;
-    block += formatKeyLine("t_coord_prov", form.text(kCoordinationProvision));
+    appendKeyLine(block, "t_coord_prov", form.text(kCoordinationProvision));
     for (forms::FieldId name : kCoordinatedAdministrations)
-        block += formatKeyLine("t_adm", form.text(name));
+        appendKeyLine(block, "t_adm", form.text(name));
     return block + "</COORD>" + kCrLf;
 }
 
