@@ -12,4 +12,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 # The benchmark with small counts, so that it keeps working; its timings fail nothing.
+build-core/tools/bench/vek-bench-core --notices 200
 scripts/bench.sh --opens 3 --actions 20 --notices 200 --settle 20
