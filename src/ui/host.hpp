@@ -3,6 +3,7 @@
 // the scenario runner and the tests with a script.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,11 @@ struct DateTime {
 class OutputFile {
 public:
     virtual ~OutputFile() = default;
-    // Writes the bytes and flushes them; on failure returns false and the system's text.
+    // Writes the bytes at the end of the file and flushes them; on failure returns
+    // false and the system's text, and part of the bytes may be in the file.
     virtual bool write(const std::string& bytes, std::string& error) = 0;
+    // Cuts the file back to its first `length` bytes; the next write follows them.
+    virtual bool truncate(std::uint64_t length, std::string& error) = 0;
     virtual bool close(std::string& error) = 0;
 };
 
@@ -46,8 +50,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) = 0;
+    virtual bool isFolder(const std::string& path) = 0;
     // Creates or replaces the file; never creates a folder.
     virtual std::unique_ptr<OutputFile> create(const std::string& path, std::string& error) = 0;
+    // Removes a file (never a folder); false when it could not.
+    virtual bool remove(const std::string& path) = 0;
     // Appends to the file, creating it when missing; never creates a folder.
     virtual bool append(const std::string& path, const std::string& bytes) = 0;
 };

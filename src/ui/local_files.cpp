@@ -3,49 +3,69 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vek::ui {
 
 namespace {
 
+std::string systemText(int code) {
+    return std::strerror(code != 0 ? code : EIO);
+}
+
+// Unbuffered, so that a failed write leaves nothing behind in the program that a
+// later write or the close could still push into the file.
 class LocalOutputFile : public OutputFile {
 public:
-    explicit LocalOutputFile(std::FILE* file) : file_(file) {}
+    explicit LocalOutputFile(int fd) : fd_(fd) {}
     ~LocalOutputFile() override {
-        if (file_ != nullptr) std::fclose(file_);
+        if (fd_ >= 0) ::close(fd_);
     }
     LocalOutputFile(const LocalOutputFile&) = delete;
     LocalOutputFile& operator=(const LocalOutputFile&) = delete;
 
     bool write(const std::string& bytes, std::string& error) override {
-        if (file_ == nullptr) {
-            error = std::strerror(EBADF);
+        if (fd_ < 0) {
+            error = systemText(EBADF);
             return false;
         }
-        errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
-            std::fflush(file_) != 0) {
-            error = std::strerror(errno != 0 ? errno : EIO);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error = systemText(n == 0 ? ENOSPC : errno);
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool truncate(std::uint64_t length, std::string& error) override {
+        const auto at = static_cast<off_t>(length);
+        if (fd_ < 0 || ::ftruncate(fd_, at) != 0 || ::lseek(fd_, at, SEEK_SET) != at) {
+            error = systemText(fd_ < 0 ? EBADF : errno);
             return false;
         }
         return true;
     }
 
     bool close(std::string& error) override {
-        if (file_ == nullptr) return true;
-        errno = 0;
-        int rc = std::fclose(file_);
-        file_ = nullptr;
+        if (fd_ < 0) return true;
+        int rc = ::close(fd_);
+        fd_ = -1;
         if (rc != 0) {
-            error = std::strerror(errno != 0 ? errno : EIO);
+            error = systemText(errno);
             return false;
         }
         return true;
     }
 
 private:
-    std::FILE* file_;
+    int fd_;
 };
 
 } // namespace
@@ -55,14 +75,24 @@ bool LocalFileSystem::exists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+bool LocalFileSystem::isFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, std::string& error) {
     errno = 0;
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno != 0 ? errno : ENOENT);
+    int fd = path.empty() ? -1
+                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = systemText(path.empty() ? ENOENT : errno);
         return nullptr;
     }
-    return std::make_unique<LocalOutputFile>(file);
+    return std::make_unique<LocalOutputFile>(fd);
+}
+
+bool LocalFileSystem::remove(const std::string& path) {
+    return !path.empty() && ::unlink(path.c_str()) == 0;
 }
 
 bool LocalFileSystem::append(const std::string& path, const std::string& bytes) {

@@ -61,6 +61,10 @@ std::string rotationBlock(forms::NoticeForm& form) {
            formatKeyLine("t_azm_to", to) + "</ROTATIONAL>" + kCrLf;
 }
 
+std::string framed(const std::string& values, const std::string& errorBlock) {
+    return std::string("<ANTENNA>") + kCrLf + values + errorBlock + "</ANTENNA>" + kCrLf;
+}
+
 } // namespace
 
 std::string fillAntVal(forms::NoticeForm& form) {
@@ -73,8 +77,7 @@ std::string fillAntVal(forms::NoticeForm& form, const checks::Area& area) {
 
 std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
                            const std::string& errorBlock) {
-    return std::string("<ANTENNA>") + kCrLf + fillAntVal(form, area) + errorBlock + "</ANTENNA>" +
-           kCrLf;
+    return framed(fillAntVal(form, area), errorBlock);
 }
 
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys) {
@@ -103,9 +106,11 @@ std::string fillAntenna(forms::NoticeForm& form) {
         return {};
     }
     // Only T11 keeps the list with the antenna; the other forms write it as if
-    // it were complete.
-    return antennaSection(form, area,
-                          t11 ? antennaErrorBlock(form.state.noticeCounter, result) : "");
+    // it were complete, and so write nothing when it gives no text (a radius left
+    // under Zone, say): an empty section would say nothing.
+    if (t11) return antennaSection(form, area, antennaErrorBlock(form.state.noticeCounter, result));
+    const std::string values = fillAntVal(form, area);
+    return values.empty() ? std::string() : framed(values, "");
 }
 
 } // namespace vek::writer

@@ -25,6 +25,37 @@ void tellNotCreated(forms::NoticeForm& form, const std::string& reason, bool wri
     refuseSave(form, "The output file " + form.text(kFileName) + what + reason, kFileName);
 }
 
+// The file holds whole writes only: what a failed write left is cut off again at
+// once, or before the next write when that cut failed too. So a notice or tail that
+// met a full disk is written once, whole, when the save is repeated.
+class WholeWrites : public ui::OutputFile {
+public:
+    explicit WholeWrites(std::unique_ptr<ui::OutputFile> file) : file_(std::move(file)) {}
+
+    bool write(const std::string& bytes, std::string& error) override {
+        if (torn_ && !truncate(length_, error)) return false;
+        if (!file_->write(bytes, error)) {
+            std::string ignored;
+            torn_ = !truncate(length_, ignored);
+            return false;
+        }
+        length_ += bytes.size();
+        return true;
+    }
+    bool truncate(std::uint64_t length, std::string& error) override {
+        if (!file_->truncate(length, error)) return false;
+        length_ = length;
+        torn_ = false;
+        return true;
+    }
+    bool close(std::string& error) override { return file_->close(error); }
+
+private:
+    std::unique_ptr<ui::OutputFile> file_;
+    std::uint64_t length_ = 0;
+    bool torn_ = false;
+};
+
 } // namespace
 
 std::string headText(const ui::DateTime& capturedAt, const std::string& userName,
@@ -51,6 +82,11 @@ bool createOutputFile(forms::NoticeForm& form) {
         tellNotCreated(form, std::strerror(ENOENT), false);
         return false;
     }
+    if (host.files().isFolder(*path)) {
+        // Not worth a question about replacing it: it cannot be replaced.
+        tellNotCreated(form, "a folder has this name", false);
+        return false;
+    }
     if (host.files().exists(*path)) {
         // Two runs can propose the same name; an earlier file goes only on request.
         form.beep();
@@ -67,15 +103,19 @@ bool createOutputFile(forms::NoticeForm& form) {
         }
     }
     std::string error;
-    std::unique_ptr<ui::OutputFile> file = host.files().create(*path, error);
-    if (!file) {
+    std::unique_ptr<ui::OutputFile> created = host.files().create(*path, error);
+    if (!created) {
         tellNotCreated(form, error, false);
         return false;
     }
+    auto file = std::make_unique<WholeWrites>(std::move(created));
     std::string head = headText(host.now(), shell::getWindowsUserName(host), form.text("nAdm"));
     if (!file->write(ui::toCp1252(head), error)) {
+        // The file holds nothing of the operator's: it goes, so that the next save
+        // does not ask whether to replace it.
         std::string ignored;
         file->close(ignored);
+        host.files().remove(*path);
         tellNotCreated(form, error, true);
         return false;
     }

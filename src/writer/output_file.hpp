@@ -23,12 +23,14 @@ std::string headText(const ui::DateTime& capturedAt, const std::string& userName
 std::string tailText(std::int32_t noticesWritten);
 
 // Creates the file named in FicheroOut, writes the head and locks the name. An
-// existing file is replaced only when the operator says so. True when the file is
-// open; otherwise the save has been refused.
+// existing file is replaced only when the operator says so; a folder of that name
+// is refused at once, and a file whose head could not be written is removed. True
+// when the file is open; otherwise the save has been refused.
 bool createOutputFile(forms::NoticeForm& form);
 
 // Writes a text to the open file and flushes it. False, with the operator told
-// and the save refused, when the system could not write it.
+// and the save refused, when the system could not write it; the file then holds
+// nothing of the text.
 bool appendToOutputFile(forms::NoticeForm& form, const std::string& text);
 
 // Writes the tail when a notice was written, then closes the file. False, with the

@@ -25,11 +25,13 @@ namespace {
 class CountingFiles : public ui::FileSystem {
 public:
     bool exists(const std::string& path) override { return disk_.exists(path); }
+    bool isFolder(const std::string& path) override { return disk_.isFolder(path); }
     std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override {
         auto file = disk_.create(path, error);
         if (!file) return nullptr;
         return std::make_unique<Counted>(std::move(file), writes);
     }
+    bool remove(const std::string& path) override { return disk_.remove(path); }
     bool append(const std::string& path, const std::string& bytes) override {
         return disk_.append(path, bytes);
     }
@@ -44,6 +46,9 @@ private:
         bool write(const std::string& bytes, std::string& error) override {
             writes_.push_back(bytes.size());
             return file_->write(bytes, error);
+        }
+        bool truncate(std::uint64_t length, std::string& error) override {
+            return file_->truncate(length, error);
         }
         bool close(std::string& error) override { return file_->close(error); }
 

@@ -5,8 +5,10 @@
 #include "ui/local_files.hpp"
 #include "ui/window.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <istream>
+#include <memory>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -56,6 +58,62 @@ const char* iconName(ui::Icon icon) {
     return "none";
 }
 
+// The local files, with the room left on the disk for output files as the script
+// sets it: a write that does not fit writes what fits and fails as a full disk does.
+class ReplayFiles : public ui::FileSystem {
+public:
+    bool exists(const std::string& path) override { return local_.exists(path); }
+    bool isFolder(const std::string& path) override { return local_.isFolder(path); }
+    std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override {
+        auto file = local_.create(path, error);
+        if (!file) return nullptr;
+        return std::make_unique<RoomedFile>(*this, std::move(file));
+    }
+    bool remove(const std::string& path) override { return local_.remove(path); }
+    bool append(const std::string& path, const std::string& bytes) override {
+        return local_.append(path, bytes);
+    }
+
+    // Bytes the disk still takes; nothing: no end.
+    std::optional<std::uint64_t> room;
+
+private:
+    class RoomedFile : public ui::OutputFile {
+    public:
+        RoomedFile(ReplayFiles& files, std::unique_ptr<ui::OutputFile> file)
+            : files_(files), file_(std::move(file)) {}
+        bool write(const std::string& bytes, std::string& error) override {
+            auto& room = files_.room;
+            if (!room || *room >= bytes.size()) {
+                if (!file_->write(bytes, error)) return false;
+                if (room) *room -= bytes.size();
+                length_ += bytes.size();
+                return true;
+            }
+            const auto fits = static_cast<std::size_t>(*room);
+            if (fits > 0 && !file_->write(bytes.substr(0, fits), error)) return false;
+            *room = 0;
+            length_ += fits;
+            error = "No space left on device";
+            return false;
+        }
+        bool truncate(std::uint64_t length, std::string& error) override {
+            if (!file_->truncate(length, error)) return false;
+            if (files_.room && length < length_) *files_.room += length_ - length;
+            length_ = length;
+            return true;
+        }
+        bool close(std::string& error) override { return file_->close(error); }
+
+    private:
+        ReplayFiles& files_;
+        std::unique_ptr<ui::OutputFile> file_;
+        std::uint64_t length_ = 0;
+    };
+
+    ui::LocalFileSystem local_;
+};
+
 class Runner;
 
 class ReplayHost : public ui::Host {
@@ -76,6 +134,7 @@ public:
         return it->second;
     }
     ui::FileSystem& files() override { return files_; }
+    ReplayFiles& replayFiles() { return files_; }
 
     ui::DateTime clock{2026, 12, 9, 14, 5, 9};
     std::optional<std::string> user = std::string("clerk7");
@@ -83,12 +142,12 @@ public:
 
 private:
     Runner& runner_;
-    ui::LocalFileSystem files_;
+    ReplayFiles files_;
 };
 
 class Runner {
 public:
-    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), host_(*this) {}
+    Runner(LiveScript& script, std::ostream& out) : script_(script), out_(out), host_(*this) {}
 
     void run() {
         while (auto line = nextCommand()) {
@@ -116,13 +175,21 @@ public:
 
     std::deque<ui::Answer> answers;
 
+    // The answer of a Yes/No box shown with none queued.
+    ui::Answer unqueuedAnswer(const ui::MessageBoxRequest& box) {
+        std::optional<ui::Answer> answer;
+        if (script_.unqueued) answer = script_.unqueued(box);
+        if (!answer)
+            throw ScriptError(lineNo_, "a Yes/No box with no queued answer: " + quote(box.text));
+        return *answer;
+    }
+
 private:
     std::optional<std::string> nextCommand() {
-        std::string line;
-        while (std::getline(script_, line)) {
+        while (auto line = script_.next(app_.get())) {
             ++lineNo_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line[0] == '#') continue;
+            if (!line->empty() && line->back() == '\r') line->pop_back();
+            if (line->empty() || (*line)[0] == '#') continue;
             return line;
         }
         return std::nullopt;
@@ -156,14 +223,30 @@ private:
             char l = letter[0];
             if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
             host_.drives[l] = dir;
+        } else if (verb == "space") {
+            setSpace(rest);
         } else if (verb == "start") {
             started_ = true;
             app_ = std::make_unique<ui::Application>(host_);
             program_ = std::make_unique<shell::Program>(*app_);
             program_->run();
         } else {
-            throw ScriptError(lineNo_, "before start only now, user, drive and start: " + line);
+            throw ScriptError(lineNo_,
+                              "before start only now, user, drive, space and start: " + line);
         }
+    }
+
+    void setSpace(const std::string& rest) {
+        auto& room = host_.replayFiles().room;
+        if (rest.empty()) {
+            room.reset();
+            return;
+        }
+        std::uint64_t bytes = 0;
+        std::istringstream in(rest);
+        if (rest[0] == '-' || !(in >> bytes) || !in.eof())
+            throw ScriptError(lineNo_, "space needs a number of bytes, or nothing");
+        room = bytes;
     }
 
     ui::Window& active() {
@@ -215,6 +298,8 @@ private:
             window.operatorClose();
         } else if (verb == "show") {
             show(window, rest);
+        } else if (verb == "space") {
+            setSpace(rest);
         } else if (verb == "now" || verb == "user" || verb == "drive" || verb == "start") {
             throw ScriptError(lineNo_, verb + " only before the program starts");
         } else {
@@ -261,7 +346,7 @@ private:
         out_ << "\n";
     }
 
-    std::istream& script_;
+    LiveScript& script_;
     std::ostream& out_;
     ReplayHost host_;
     std::unique_ptr<ui::Application> app_;
@@ -289,11 +374,12 @@ void ReplayHost::programEnded() {
 ui::Answer ReplayHost::messageBox(const ui::MessageBoxRequest& box) {
     ui::Answer answer = ui::Answer::Ok;
     if (box.buttons == ui::Buttons::YesNo) {
-        if (runner_.answers.empty())
-            throw ScriptError(runner_.lineNo(),
-                              "a Yes/No box with no queued answer: " + quote(box.text));
-        answer = runner_.answers.front();
-        runner_.answers.pop_front();
+        if (runner_.answers.empty()) {
+            answer = runner_.unqueuedAnswer(box);
+        } else {
+            answer = runner_.answers.front();
+            runner_.answers.pop_front();
+        }
     }
     const char* answerName = answer == ui::Answer::Ok    ? "OK"
                              : answer == ui::Answer::Yes ? "Yes"
@@ -310,6 +396,16 @@ void ReplayHost::beep() {
 } // namespace
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err) {
+    LiveScript lines;
+    lines.next = [&script](ui::Application*) -> std::optional<std::string> {
+        std::string line;
+        if (!std::getline(script, line)) return std::nullopt;
+        return line;
+    };
+    return runScript(lines, out, err);
+}
+
+int runScript(LiveScript& script, std::ostream& out, std::ostream& err) {
     try {
         Runner runner(script, out);
         runner.run();

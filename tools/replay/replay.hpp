@@ -7,6 +7,12 @@
 //   user NAME                 the logon name; "user" alone: none (default clerk7)
 //   drive L DIR               drive letter L stands for folder DIR; without it the
 //                             usage log, on drive m, is lost
+//   space [N]                 the disk takes N more bytes of output files (0: it is
+//                             full); a write that does not fit writes what fits and
+//                             fails with "No space left on device"; bytes cut off
+//                             again give their room back; "space" alone: no end
+//                             (the default). Also allowed among the operator's
+//                             actions; the usage log is not counted
 // Operator actions, on the active window (the last shown and not yet closed):
 //   start                     starts the program
 //   click NAME                option button, command button or clickable label
@@ -36,9 +42,17 @@
 // command after the program ended stops the run with status 2.
 #pragma once
 
+#include "ui/host.hpp"
+
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+namespace vek::ui {
+class Application;
+}
 
 namespace vek::replay {
 
@@ -53,6 +67,17 @@ public:
 // the current working folder. Returns the exit status (0, or 2 on a script error,
 // reported on `err`).
 int runScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+// A script written while it runs, as a generated operator does.
+struct LiveScript {
+    // The next line, written with the program as it stands in view (null before
+    // start); nothing ends the script.
+    std::function<std::optional<std::string>(ui::Application* app)> next;
+    // The answer of a Yes/No box for which none was queued; nothing, or no
+    // function, stops the run as a script without that answer would.
+    std::function<std::optional<ui::Answer>(const ui::MessageBoxRequest& box)> unqueued;
+};
+int runScript(LiveScript& script, std::ostream& out, std::ostream& err);
 
 // Quotes a text for the transcript: \r \n \t \\ and \" escaped.
 std::string quote(const std::string& text);

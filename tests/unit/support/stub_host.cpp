@@ -11,10 +11,19 @@ public:
     MemoryFile(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
     bool write(const std::string& bytes, std::string& error) override {
         if (!fs_.failWrites.empty()) {
+            fs_.files[path_] += bytes.substr(0, fs_.tornBytes);
             error = fs_.failWrites;
             return false;
         }
         fs_.files[path_] += bytes;
+        return true;
+    }
+    bool truncate(std::uint64_t length, std::string& error) override {
+        if (!fs_.failTruncates.empty()) {
+            error = fs_.failTruncates;
+            return false;
+        }
+        fs_.files[path_].resize(length);
         return true;
     }
     bool close(std::string&) override { return true; }
@@ -37,10 +46,22 @@ bool known(const std::vector<std::string>& folders, const std::string& folder) {
 
 } // namespace
 
+bool MemoryFileSystem::exists(const std::string& path) {
+    return files.count(path) != 0 || isFolder(path);
+}
+
+bool MemoryFileSystem::isFolder(const std::string& path) {
+    return !path.empty() && known(folders, path);
+}
+
 std::unique_ptr<ui::OutputFile> MemoryFileSystem::create(const std::string& path,
                                                          std::string& error) {
     if (path.empty() || !known(folders, folderOf(path))) {
         error = "No such file or directory";
+        return nullptr;
+    }
+    if (isFolder(path)) {
+        error = "Is a directory";
         return nullptr;
     }
     files[path].clear();

@@ -15,15 +15,21 @@ namespace vek::test {
 
 class MemoryFileSystem : public ui::FileSystem {
 public:
-    bool exists(const std::string& path) override { return files.count(path) != 0; }
+    bool exists(const std::string& path) override;
+    bool isFolder(const std::string& path) override;
     std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override;
+    bool remove(const std::string& path) override { return files.erase(path) != 0; }
     bool append(const std::string& path, const std::string& bytes) override;
 
     std::map<std::string, std::string> files;
     // Folders that exist; a file outside them cannot be created.
     std::vector<std::string> folders{""};
-    // When set, writes fail with this text.
+    // When set, writes fail with this text, after writing the first `tornBytes`
+    // bytes (a disk that filled in the middle of a write).
     std::string failWrites;
+    std::size_t tornBytes = 0;
+    // When set, cutting a file back fails with this text.
+    std::string failTruncates;
 };
 
 class StubHost : public ui::Host {
@@ -37,7 +43,7 @@ public:
     std::optional<std::string> logonName() override { return user; }
     ui::DateTime now() override { return clock; }
     std::optional<std::string> driveRoot(char letter) override;
-    ui::FileSystem& files() override { return fs; }
+    ui::FileSystem& files() override { return *fileSystem; }
 
     // What the operator does while a window runs; called once per window that
     // runs, with the window. Without one the window is closed at once.
@@ -50,6 +56,8 @@ public:
     std::optional<std::string> user = std::string("clerk7");
     std::map<char, std::string> drives;
     MemoryFileSystem fs;
+    // The files the program uses: `fs` unless a test gives it real ones.
+    ui::FileSystem* fileSystem = &fs;
 
     // The events recorded since the last call, then forgets them.
     std::vector<std::string> take();

@@ -140,6 +140,9 @@ public:
     bool write(const std::string& bytes, std::string& error) override {
         return file_->write(bytes, error);
     }
+    bool truncate(std::uint64_t length, std::string& error) override {
+        return file_->truncate(length, error);
+    }
     bool close(std::string& error) override {
         error = "Input/output error";
         return false;
