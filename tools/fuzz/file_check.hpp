@@ -1,0 +1,20 @@
+// Whether an output file is well formed: the head, whole notices opened and
+// closed in order, a tail that counts them, CR LF line ends and Windows-1252
+// bytes only, and no empty antenna section.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vek::fuzz {
+
+struct Finding {
+    std::string kind;   // what is wrong, the same for every file with that fault
+    std::string detail; // where
+};
+
+// Nothing when the file is well formed; `notices` gets the number of whole
+// notices read.
+std::optional<Finding> checkOutputFile(const std::string& bytes, int* notices = nullptr);
+
+} // namespace vek::fuzz
