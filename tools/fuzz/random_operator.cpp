@@ -151,11 +151,17 @@ std::optional<std::string> RandomOperator::next(ui::Application* app) {
     ui::Window* window = app->activeWindow();
     if (window == nullptr) return std::nullopt;
     ++done_;
-    if (!pending_.empty()) {
+    while (!pending_.empty()) {
         std::string line = pending_.front();
         pending_.erase(pending_.begin());
-        // Only while the box it was meant for still has the focus.
-        if (dynamic_cast<ui::TextBox*>(window->focused()) != nullptr) return add(line);
+        // Only where the line still makes sense: a box to type into, a control to reach.
+        const auto space = line.find(' ');
+        const std::string verb = line.substr(0, space);
+        if (verb == "type" && dynamic_cast<ui::TextBox*>(window->focused()) == nullptr) continue;
+        if ((verb == "click" || verb == "focus") &&
+            window->find(line.substr(space + 1)) == nullptr)
+            continue;
+        return add(line);
     }
     return add(window->name() == "Form3" ? actOnStartUp(*window) : act(*window));
 }
@@ -203,6 +209,14 @@ std::string RandomOperator::act(ui::Window& window) {
     }
     const int roll = below(1000);
     // Without the notifying administration nothing is saved: a clerk types it first.
+    // Now and then a clerk's whole notice, so that notices reach the file.
+    if (chance(2)) {
+        const Texts intents = {"Int_Wdraw", "Int_Sup", "Int_Mod", "Int_Add"};
+        const Texts provisions = {"Prov1", "Prov2", "prov4", "Re_Sub", "FirstNtf", "Addition"};
+        pending_ = {"focus trgadmRefID", "type OLD" + std::to_string(below(100)),
+                    "click " + oneOf(provisions), "click Next"};
+        return "click " + oneOf(intents);
+    }
     auto* administration = dynamic_cast<ui::TextBox*>(window.find("nAdm"));
     if (administration != nullptr && chance(administration->text().empty() ? 20 : 2)) {
         pending_.push_back(chance(80) ? "type XYZ" : typeInto(*administration));
