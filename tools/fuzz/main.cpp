@@ -101,15 +101,17 @@ public:
         });
         script.clear();
         done = 0;
+        bool started = false;
         std::istringstream in(readAll(record));
         for (std::string rec; std::getline(in, rec);) {
-            if (rec.size() < 1) continue;
+            if (rec.empty()) continue;
             std::string line = rec.substr(1);
+            if (started) ++done;
+            started = started || line == "start";
             if (rec[0] == '^' && !script.empty())
                 script.insert(script.end() - 1, line);
             else
                 script.push_back(line);
-            if (started(script) && line != "start") ++done;
         }
         return outcome;
     }
@@ -162,13 +164,11 @@ public:
         return script;
     }
 
-private:
-    static bool started(const std::vector<std::string>& script) {
-        for (const auto& line : script)
-            if (line == "start") return true;
-        return false;
-    }
+    // Output files and notices found well formed so far.
+    long long filesChecked = 0;
+    long long noticesChecked = 0;
 
+private:
     // The child's side: play, then check the folder; the exit status tells.
     static int play(vek::replay::LiveScript& script) {
         std::ostream discard(nullptr);
@@ -211,8 +211,8 @@ private:
             std::istringstream counts(readAll(base_ / "counts"));
             long long files = 0, notices = 0;
             counts >> files >> notices;
-            files_ += files;
-            notices_ += notices;
+            filesChecked += files;
+            noticesChecked += notices;
             return {};
         }
         if (code == kFound || code == kScriptError) {
@@ -224,11 +224,6 @@ private:
     }
 
     fs::path base_;
-
-public:
-    // Output files and notices found well formed so far.
-    long long files_ = 0;
-    long long notices_ = 0;
 };
 
 } // namespace
@@ -281,8 +276,8 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << "vek-fuzz: seed " << seed << ", " << done << " actions in " << scripts
-              << " scripts, " << seconds << " s; " << fuzzer.files_ << " output files with "
-              << fuzzer.notices_ << " notices well formed; " << faults << " faulty scripts, "
+              << " scripts, " << seconds << " s; " << fuzzer.filesChecked << " output files with "
+              << fuzzer.noticesChecked << " notices well formed; " << faults << " faulty scripts, "
               << kinds.size() << " kinds of fault\n";
     return faults == 0 ? 0 : 1;
 }
