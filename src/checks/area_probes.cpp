@@ -1,7 +1,6 @@
 #include "checks/area_probes.hpp"
 
 #include "common/coordinates.hpp"
-#include "writer/area.hpp"
 
 #include <algorithm>
 #include <array>
@@ -93,8 +92,10 @@ void readSixthRow(forms::NoticeForm& form, Area& area) {
         area.sixthRow.push_back(sixthRowEntry(lists, k));
 }
 
+// A point counts when either coordinate is present: exactly when the writer
+// writes it.
 bool hasPoint(const AreaRow& row) {
-    return !writer::fillMulti(row.longitude, row.latitude).empty();
+    return !row.longitude.empty() || !row.latitude.empty();
 }
 
 bool hasStation(const AreaRow& row) {
@@ -175,9 +176,8 @@ bool circleNotEmpty(const Area& area) {
 
 bool zoneNotEmpty(const Area& area) {
     if (!zoneOrCircle(area)) return false;
-    return std::any_of(area.zones.begin(), area.zones.end(), [&](const std::string& zone) {
-        return !writer::fillZone(area.type, zone).empty();
-    });
+    return std::any_of(area.zones.begin(), area.zones.end(),
+                       [](const std::string& zone) { return !zone.empty(); });
 }
 
 bool pointNotEmpty(forms::NoticeForm& form) {

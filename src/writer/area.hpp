@@ -1,6 +1,6 @@
-// The receiving (T13: transmitting) area blocks of an antenna section. The
-// completeness checks use fillMulti and fillZone as their emptiness probes: a
-// point or a zone counts as filled exactly when its block is not empty.
+// The receiving (T13: transmitting) area blocks of an antenna section. A point
+// or a zone is written exactly when the completeness checks count it as filled
+// (checks/area_probes.hpp).
 #pragma once
 
 #include "checks/area_probes.hpp"
