@@ -1,5 +1,7 @@
 #include "common/regional.hpp"
 
+#include "ui/text.hpp"
+
 #include <cstdio>
 
 namespace vek::common {
@@ -14,6 +16,12 @@ std::string formatTime(const ui::DateTime& at) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", at.hour, at.minute, at.second);
     return buffer;
+}
+
+std::string getWindowsUserName(ui::Host& host) {
+    std::string name = ui::leftChars(host.logonName().value_or(""), 8);
+    if (name.empty()) return "Unknown (NON Windows NT environment)";
+    return name;
 }
 
 std::optional<std::string> localPath(std::string_view windowsPath, ui::Host& host) {

@@ -1,4 +1,5 @@
-// The fixed regional settings of the program and the mapping of Windows paths.
+// The fixed regional settings of the program, the logon name and the mapping of
+// Windows paths.
 #pragma once
 
 #include "ui/host.hpp"
@@ -13,6 +14,9 @@ namespace vek::common {
 std::string formatShortDate(const ui::DateTime& at);
 // Time HH:mm:ss.
 std::string formatTime(const ui::DateTime& at);
+
+// The logon name cut to its first 8 characters, or the fixed text for none.
+std::string getWindowsUserName(ui::Host& host);
 
 // A Windows path as a local one: a drive letter stands for the folder the host
 // gives it ("m:\a\b.txt" under /mnt/m gives /mnt/m/a/b.txt); backslashes become

@@ -5,18 +5,12 @@
 
 namespace vek::shell {
 
-std::string getWindowsUserName(ui::Host& host) {
-    std::string name = ui::leftChars(host.logonName().value_or(""), 8);
-    if (name.empty()) return "Unknown (NON Windows NT environment)";
-    return name;
-}
-
 void appendUsageLogLine(ui::Host& host, const std::string& text) {
     auto path = common::localPath(kUsageLogPath, host);
     if (!path) return;
     ui::DateTime at = host.now();
     std::string line = common::formatShortDate(at) + " -  " + common::formatTime(at) + text +
-                       getWindowsUserName(host) + "\r\n";
+                       common::getWindowsUserName(host) + "\r\n";
     host.files().append(*path, ui::toCp1252(line));
 }
 

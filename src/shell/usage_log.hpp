@@ -1,4 +1,4 @@
-// The usage log and the logon name.
+// The usage log.
 #pragma once
 
 #include "ui/host.hpp"
@@ -8,9 +8,6 @@
 namespace vek::shell {
 
 inline constexpr const char* kUsageLogPath = "m:\\kelmo\\zan\\orvath\\VEK_test\\VEK_testLog.txt";
-
-// The logon name cut to its first 8 characters, or the fixed text for none.
-std::string getWindowsUserName(ui::Host& host);
 
 // Appends one line: date, " -  ", time, the event text, the user name, CR LF.
 // A log that cannot be written loses the line silently.

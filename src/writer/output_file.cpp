@@ -1,7 +1,6 @@
 #include "writer/output_file.hpp"
 
 #include "common/regional.hpp"
-#include "shell/usage_log.hpp"
 #include "ui/text.hpp"
 #include "writer/format.hpp"
 #include "writer/refusal.hpp"
@@ -109,7 +108,7 @@ bool createOutputFile(forms::NoticeForm& form) {
         return false;
     }
     auto file = std::make_unique<WholeWrites>(std::move(created));
-    std::string head = headText(host.now(), shell::getWindowsUserName(host), form.text("nAdm"));
+    std::string head = headText(host.now(), common::getWindowsUserName(host), form.text("nAdm"));
     if (!file->write(ui::toCp1252(head), error)) {
         // The file holds nothing of the operator's: it goes, so that the next save
         // does not ask whether to replace it.
