@@ -8,6 +8,9 @@ namespace vek::shell {
 
 namespace {
 
+// The program's version, from the build.
+constexpr const char* kVersion = VEK_VERSION;
+
 struct LanguageTexts {
     const char* title;
     const char* frame1;
@@ -127,7 +130,7 @@ void StartupWindow::build() {
     exit.onClick = [this] { exitClick(); };
 
     auto& version = w.add<ui::Label>("Versiontext");
-    version.setCaption("Version 1.6.4 - 13.12.2002");
+    version.setCaption(std::string("Version ") + kVersion + " - 13.12.2002");
     version.placement = {3, 0, 1, 2};
     version.onClick = [this] { versionClick(); };
 
@@ -143,7 +146,7 @@ void StartupWindow::formLoad() {
     for (const char* name : kTypeOptions)
         window_->get<ui::OptionButton>(name).setValue(false);
     session_.languageCode = "E";
-    appendUsageLogLine(session_.host(), " Tovi(1.6.4) Successful OPEN   by ");
+    appendUsageLogLine(session_.host(), std::string(" Tovi(") + kVersion + ") Successful OPEN   by ");
 }
 
 void StartupWindow::languageClick(const char* code) {
