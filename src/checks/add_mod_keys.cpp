@@ -59,4 +59,8 @@ std::string hasAddModMinKeys(forms::NoticeForm& form) {
     return findings.text();
 }
 
+void addAddModNames(forms::NameUses& uses, common::NoticeType type) {
+    addNames(uses, "add/mod keys", kAddModRules, type);
+}
+
 } // namespace vek::checks

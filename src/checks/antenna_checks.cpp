@@ -244,4 +244,8 @@ std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area) {
     return findings.text();
 }
 
+void addAntennaCheckNames(forms::NameUses& uses, NoticeType type) {
+    addNames(uses, "antenna keys", kAntennaRules, type);
+}
+
 } // namespace vek::checks

@@ -1,5 +1,6 @@
 #include "checks/area_probes.hpp"
 
+#include "checks/key_rules.hpp"
 #include "common/coordinates.hpp"
 
 #include <algorithm>
@@ -191,6 +192,44 @@ bool circleNotEmpty(forms::NoticeForm& form) {
 }
 bool zoneNotEmpty(forms::NoticeForm& form) {
     return zoneNotEmpty(readArea(form));
+}
+
+void addAreaProbeNames(forms::NameUses& uses, NoticeType type) {
+    // A row's boxes, or the lists of T11's sixth row, with or without a station's
+    // site, country and noise temperature.
+    auto addRow = [&uses](const RowFields& row, bool station, forms::Use use) {
+        if (station)
+            forms::addNames(uses, "area rows", use,
+                            std::array{row.site, row.country, row.noiseTemperature});
+        forms::addNames(uses, "area rows", use, row.longitude);
+        forms::addNames(uses, "area rows", use, row.latitude);
+    };
+    auto addZonesAndCircle = [&uses] {
+        forms::addName(uses, "area options", forms::Use::Option, kZone);
+        forms::addNames(uses, "area zones", forms::Use::Text, kZoneBoxes);
+        forms::addName(uses, "area circle", forms::Use::Text, kRadius);
+        forms::addNames(uses, "area circle", forms::Use::Text, kCentreLongitude);
+        forms::addNames(uses, "area circle", forms::Use::Text, kCentreLatitude);
+    };
+    switch (type) {
+    case NoticeType::T11:
+        for (int row = 0; row < kBoxRowsT11; ++row)
+            addRow(kRows[static_cast<std::size_t>(row)], true, forms::Use::Text);
+        addRow(kRows[kPointsT12 - 1], true, forms::Use::List);
+        forms::addName(uses, "area options", forms::Use::Option, kMultipoint);
+        break;
+    case NoticeType::T12:
+        for (const RowFields& point : kRows)
+            addRow(point, false, forms::Use::Text);
+        forms::addName(uses, "area options", forms::Use::Option, kMultipoint);
+        addZonesAndCircle();
+        break;
+    case NoticeType::T13:
+        addZonesAndCircle();
+        break;
+    case NoticeType::T14:
+        break;
+    }
 }
 
 } // namespace vek::checks

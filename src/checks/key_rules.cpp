@@ -67,6 +67,28 @@ void Findings::addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rul
     }
 }
 
+void addNames(forms::NameUses& uses, std::string_view table, const std::vector<KeyRule>& rules,
+              NoticeType type) {
+    for (const KeyRule& rule : rules) {
+        if (rule.lines[static_cast<std::size_t>(type)].empty()) continue;
+        for (const Way& way : rule.ways)
+            forms::addNames(uses, table, forms::Use::Text, way);
+    }
+}
+
+forms::NameUses namesUsed(NoticeType type) {
+    forms::NameUses uses;
+    const FormKeys& keys = formKeys(type);
+    forms::addNames(uses, "provisions", forms::Use::Option, keys.provisions);
+    forms::addNames(uses, "references", forms::Use::Text, keys.references);
+    forms::addNames(uses, "antennaKeys", forms::Use::Text, keys.antennaKeys);
+    addAddModNames(uses, type);
+    addSupNames(uses, type);
+    addAntennaCheckNames(uses, type);
+    addAreaProbeNames(uses, type);
+    return uses;
+}
+
 std::string Findings::text() const {
     if (lines_.empty()) return "";
     return std::string(kMissingHeading) + std::string(kCrLf) + lines_;

@@ -2,6 +2,7 @@
 // few boxes each form differs in, and the builder of a missing-keys text.
 #pragma once
 
+#include "forms/name_uses.hpp"
 #include "forms/notice_form.hpp"
 
 #include <array>
@@ -59,5 +60,14 @@ public:
 private:
     std::string lines_;
 };
+
+// The control names of the tables, by the file that holds them, for namesUsed.
+// A key rule names its boxes on the forms that have its finding line.
+void addNames(forms::NameUses& uses, std::string_view table, const std::vector<KeyRule>& rules,
+              common::NoticeType type);
+void addAddModNames(forms::NameUses& uses, common::NoticeType type);
+void addSupNames(forms::NameUses& uses, common::NoticeType type);
+void addAntennaCheckNames(forms::NameUses& uses, common::NoticeType type);
+void addAreaProbeNames(forms::NameUses& uses, common::NoticeType type);
 
 } // namespace vek::checks

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checks/area_probes.hpp"
+#include "forms/name_uses.hpp"
 #include "forms/notice_form.hpp"
 
 #include <string>
@@ -30,5 +31,8 @@ std::string hasAntennaKeys(forms::NoticeForm& form);
 std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area);
 // Whether the antenna fields that decide emptiness are all empty.
 bool isAntennaEmpty(forms::NoticeForm& form);
+
+// Every control name the tables of the checks use on a form.
+forms::NameUses namesUsed(common::NoticeType type);
 
 } // namespace vek::checks

@@ -41,4 +41,8 @@ std::string hasSupMinKeys(forms::NoticeForm& form) {
     return findings.text();
 }
 
+void addSupNames(forms::NameUses& uses, common::NoticeType type) {
+    addNames(uses, "sup keys", kSupRules, type);
+}
+
 } // namespace vek::checks

@@ -32,6 +32,18 @@ const RuleBook& ruleBook(common::NoticeType type) {
     return books[static_cast<std::size_t>(type)];
 }
 
+forms::NameUses namesUsed(common::NoticeType type) {
+    using forms::Use;
+    forms::NameUses uses;
+    for (const Rule& rule : ruleBook(type)) {
+        forms::addName(uses, "rule field", Use::Text, rule.field);
+        forms::addName(uses, "rule emptyJump of " + rule.field, Use::Any, rule.emptyJump);
+        forms::addName(uses, "rule refusalFocus of " + rule.field, Use::Any, rule.refusalFocus);
+        forms::addName(uses, "rule readsMarkOf of " + rule.field, Use::Text, rule.readsMarkOf);
+    }
+    return uses;
+}
+
 void FieldRules::attach(forms::NoticeForm& form) {
     for (const Rule& rule : ruleBook(form.type())) {
         ui::TextBox& box = form.box(rule.field);

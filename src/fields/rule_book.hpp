@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fields/frame.hpp"
+#include "forms/name_uses.hpp"
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,10 @@ using RuleBook = std::vector<Rule>;
 
 // Every rule of a form's fields.
 const RuleBook& ruleBook(common::NoticeType type);
+
+// Every control name the form's rules use: the fields, where an empty text or a
+// refusal sends the focus, and the fields whose refusal mark they read.
+forms::NameUses namesUsed(common::NoticeType type);
 
 // The families; each adds the rows of its fields for one form.
 void addAdministrationRules(RuleBook& book, common::NoticeType type);

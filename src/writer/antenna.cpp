@@ -3,6 +3,7 @@
 #include "checks/notice_checks.hpp"
 #include "writer/area.hpp"
 #include "writer/format.hpp"
+#include "writer/names_used.hpp"
 
 #include <array>
 #include <optional>
@@ -111,6 +112,12 @@ std::string fillAntenna(forms::NoticeForm& form) {
     if (t11) return antennaSection(form, area, antennaErrorBlock(form.state.noticeCounter, result));
     const std::string values = fillAntVal(form, area);
     return values.empty() ? std::string() : framed(values, "");
+}
+
+void addAntennaKeyNames(forms::NameUses& uses, NoticeType type) {
+    for (const AntennaKey& key : kAntennaKeys)
+        if (const auto& box = key.boxes[static_cast<std::size_t>(type)])
+            forms::addName(uses, std::string("antenna key ") + key.key, forms::Use::Text, *box);
 }
 
 } // namespace vek::writer

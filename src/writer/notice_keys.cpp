@@ -2,6 +2,7 @@
 // order, and rows that read the same boxes the same way are shared.
 #include "common/coordinates.hpp"
 #include "writer/format.hpp"
+#include "writer/names_used.hpp"
 #include "writer/notice_text.hpp"
 
 #include <vector>
@@ -233,6 +234,32 @@ std::string noticeKeyLines(forms::NoticeForm& form) {
     for (const KeyRow& row : keys.rows)
         rowLines(form, keys, row, lines);
     return lines;
+}
+
+void addNoticeKeyNames(forms::NameUses& uses, common::NoticeType type) {
+    const NoticeKeys& keys = noticeKeysOf(type);
+    for (const ProvisionOption& option : keys.provisions)
+        forms::addName(uses, "notice key provisions", forms::Use::Option, option.option);
+    for (const KeyRow& row : keys.rows) {
+        switch (row.source) {
+        case Source::Text:
+        case Source::Date:
+        case Source::Frequency:
+        case Source::Hours:
+        case Source::Coordinate:
+        case Source::AreaType:
+            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Text, row.fields);
+            break;
+        case Source::Resubmission:
+            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Option, row.fields);
+            break;
+        case Source::Action:   // the intent options, by name in actionOf
+        case Source::Provision: // the table's provisions
+        case Source::Fixed:    // a value, not a box
+        case Source::FixedAddMod:
+            break;
+        }
+    }
 }
 
 } // namespace vek::writer

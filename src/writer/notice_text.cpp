@@ -2,6 +2,7 @@
 
 #include "writer/antenna.hpp"
 #include "writer/format.hpp"
+#include "writer/names_used.hpp"
 
 #include <vector>
 
@@ -67,6 +68,11 @@ std::string fillNotice(forms::NoticeForm& form) {
     if (form.type() == common::NoticeType::T14) block += kCrLf;
     form.state.noticeMissingKeys.clear();
     return block;
+}
+
+void addCoordinationNames(forms::NameUses& uses) {
+    forms::addNames(uses, "coordinated administrations", forms::Use::Text,
+                    kCoordinatedAdministrations);
 }
 
 } // namespace vek::writer

@@ -5,6 +5,7 @@
 #include "common/value_checks.hpp"
 #include "writer/add.hpp"
 #include "writer/format.hpp"
+#include "writer/names_used.hpp"
 #include "writer/notice_text.hpp"
 #include "writer/output_file.hpp"
 #include "writer/refusal.hpp"
@@ -137,6 +138,13 @@ void NoticeWriter::attach(forms::NoticeForm& form) {
     form.commands.unload = [&form](bool& cancel) { unloadForm(form, cancel); };
     if (endHooked_.insert(&form).second)
         form.session().app.atProgramEnd([&form] { closeOutputFileSilently(form); });
+}
+
+void addLetterCheckNames(forms::NameUses& uses) {
+    for (const LetterCheck& check : kLetterChecks) {
+        forms::addNames(uses, "letter checks", forms::Use::Text, check.data);
+        forms::addName(uses, "letter checks", forms::Use::Text, check.letter);
+    }
 }
 
 } // namespace vek::writer
