@@ -1,7 +1,7 @@
 // Row shapes that several families of fields share.
 #pragma once
 
-#include "fields/frame.hpp"
+#include "fields/rule_frame.hpp"
 
 #include <array>
 #include <optional>

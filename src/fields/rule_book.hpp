@@ -1,7 +1,7 @@
 // The field rules of each notice form, declared by family.
 #pragma once
 
-#include "fields/frame.hpp"
+#include "fields/rule_frame.hpp"
 #include "forms/name_uses.hpp"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "fields/frame.hpp"
+#include "fields/rule_frame.hpp"
 
 #include "common/numbers.hpp"
 #include "common/session.hpp"
