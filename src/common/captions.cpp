@@ -1,13 +1,11 @@
 #include "common/captions.hpp"
 
-#include "common/session.hpp"
-
 #include <stdexcept>
 
 namespace vek::common {
 
-const std::string& CaptionRow::text(const std::string& languageCode) const {
-    switch (languageOf(languageCode)) {
+const std::string& CaptionRow::text(Language language) const {
+    switch (language) {
     case Language::French: return french;
     case Language::Spanish: return spanish;
     case Language::English: return english;
@@ -25,10 +23,9 @@ const std::vector<CaptionRow>& captionTable(NoticeType type) {
     return captionTableT11();
 }
 
-void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table,
-                   const std::string& languageCode) {
+void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table, Language language) {
     for (const CaptionRow& row : table) {
-        const std::string& text = row.text(languageCode);
+        const std::string& text = row.text(language);
         ui::Control* target = row.target.empty() ? &form : form.find(row.target);
         if (target == nullptr)
             throw std::logic_error("caption row for unknown control " + row.target);

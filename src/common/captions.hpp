@@ -2,6 +2,7 @@
 // the tooltips that follow the language chosen in the start-up window.
 #pragma once
 
+#include "common/language.hpp"
 #include "common/notice_type.hpp"
 #include "ui/window.hpp"
 
@@ -21,7 +22,7 @@ struct CaptionRow {
     std::string french;
     std::string spanish;
 
-    const std::string& text(const std::string& languageCode) const;
+    const std::string& text(Language language) const;
 };
 
 const std::vector<CaptionRow>& captionTable(NoticeType type);
@@ -32,7 +33,6 @@ const std::vector<CaptionRow>& captionTableT14();
 
 // Puts a table's texts in the given language on a form's window. A row whose
 // target the window doesn't have is a design fault and throws.
-void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table,
-                   const std::string& languageCode);
+void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table, Language language);
 
 } // namespace vek::common

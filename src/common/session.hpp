@@ -2,6 +2,7 @@
 // chosen in the start-up window.
 #pragma once
 
+#include "common/language.hpp"
 #include "ui/application.hpp"
 
 #include <string>
@@ -14,17 +15,10 @@ struct Session {
     ui::Application& app;
     ui::Host& host() { return app.host(); }
 
-    // "E", "F" or "S"; only the start-up window writes it. Readers test "F", then
-    // "S", and take anything else as English.
+    // "E", "F" or "S"; only the start-up window writes it. Everything else reads
+    // it as a language.
     std::string languageCode = "E";
+    Language language() const { return languageOf(languageCode); }
 };
-
-enum class Language { English, French, Spanish };
-
-inline Language languageOf(const std::string& code) {
-    if (code == "F") return Language::French;
-    if (code == "S") return Language::Spanish;
-    return Language::English;
-}
 
 } // namespace vek::common

@@ -95,7 +95,7 @@ void refuse(forms::NoticeForm& form, Style style, const Message& message, bool b
     case Style::LanguageError:
         box.icon = ui::Icon::Exclamation;
         box.title = "Error";
-        switch (common::languageOf(form.session().languageCode)) {
+        switch (form.session().language()) {
         case common::Language::French:
             box.title = "Erreur";
             box.text = message.french;

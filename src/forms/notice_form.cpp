@@ -168,7 +168,7 @@ void NoticeForm::load() {
 }
 
 void NoticeForm::formLoad() {
-    common::applyCaptions(*window_, common::captionTable(design_.type), session_.languageCode);
+    common::applyCaptions(*window_, common::captionTable(design_.type), session_.language());
     // Antenna sections added for a notice that was never written belong to no
     // notice of this opening.
     state.pendingAntennaText.clear();

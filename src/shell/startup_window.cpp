@@ -62,6 +62,18 @@ const LanguageTexts kSpanish{
     "Cuando no se especifica el idioma, el utilizado por default es el Inglés",
 };
 
+const LanguageTexts& textsOf(common::Language language) {
+    switch (language) {
+    case common::Language::French:
+        return kFrench;
+    case common::Language::Spanish:
+        return kSpanish;
+    case common::Language::English:
+        break;
+    }
+    return kEnglish;
+}
+
 constexpr std::array<const char*, 4> kTypeOptions = {"T11NtcFrm", "T12NtcFrm", "T13NtcFrm",
                                                      "T14NtcFrm"};
 
@@ -151,9 +163,7 @@ void StartupWindow::formLoad() {
 
 void StartupWindow::languageClick(const char* code) {
     session_.languageCode = code;
-    const LanguageTexts& t = session_.languageCode == "F"   ? kFrench
-                             : session_.languageCode == "S" ? kSpanish
-                                                            : kEnglish;
+    const LanguageTexts& t = textsOf(session_.language());
     ui::Window& w = *window_;
     w.setTitle(t.title);
     w.get<ui::Frame>("Frame1").setCaption(t.frame1);
@@ -179,7 +189,7 @@ void StartupWindow::mainGoClick() {
     session_.app.beep();
     ui::MessageBoxRequest box;
     box.icon = ui::Icon::Exclamation;
-    switch (common::languageOf(session_.languageCode)) {
+    switch (session_.language()) {
     case common::Language::French:
         box.text = "Choisissez S.V.P. un type de formulaire";
         box.title = "Formulaires VEK";
@@ -211,7 +221,7 @@ void StartupWindow::versionClick() {
         {"VEK Captura de datos - Versión 1.6.1", "Última modificación: 26.04.2002",
          "Modificaciones según RR2001", "Captura de datos VEK"},
     };
-    const VersionTexts& t = kTexts[static_cast<int>(common::languageOf(session_.languageCode))];
+    const VersionTexts& t = kTexts[static_cast<int>(session_.language())];
     ui::MessageBoxRequest box;
     box.icon = ui::Icon::Information;
     box.title = t.title;

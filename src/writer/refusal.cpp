@@ -4,7 +4,7 @@ namespace vek::writer {
 
 std::string refusalTitle(forms::NoticeForm& form) {
     if (form.type() == common::NoticeType::T11 &&
-        common::languageOf(form.session().languageCode) == common::Language::French)
+        form.session().language() == common::Language::French)
         return "Erreur";
     return "Error";
 }
