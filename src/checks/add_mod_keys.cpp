@@ -52,7 +52,7 @@ const std::vector<KeyRule> kAddModRules{
 
 } // namespace
 
-std::string hasAddModMinKeys(forms::NoticeForm& form) {
+std::string missingAddModKeys(forms::NoticeForm& form) {
     Findings findings;
     findings.addProvision(form);
     findings.addRules(form, kAddModRules);

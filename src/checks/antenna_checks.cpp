@@ -208,11 +208,11 @@ void addPointsT12(Findings& findings, const Area& area) {
 
 } // namespace
 
-std::string hasAntennaKeys(forms::NoticeForm& form) {
-    return hasAntennaKeys(form, readArea(form));
+std::string missingAntennaKeys(forms::NoticeForm& form) {
+    return missingAntennaKeys(form, readArea(form));
 }
 
-std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area) {
+std::string missingAntennaKeys(forms::NoticeForm& form, const Area& area) {
     // The probes answer false on a form without their group.
     const bool areaEmpty = !pointNotEmpty(area) && !multiNotEmpty(area) && !circleNotEmpty(area) &&
                            !zoneNotEmpty(area);

@@ -41,7 +41,7 @@ std::string missingKeys(forms::NoticeForm& form) {
     }
 
     if (form.selected(kAdd) || form.selected(kModify)) {
-        std::string result = hasAddModMinKeys(form);
+        std::string result = missingAddModKeys(form);
         // A new or changed assignment needs an antenna: one added with ADD for
         // this notice, or one on screen, which is judged when it is written.
         // The line stands without the heading when nothing else is missing.
@@ -52,7 +52,7 @@ std::string missingKeys(forms::NoticeForm& form) {
         return result;
     }
 
-    return hasSupMinKeys(form);
+    return missingSupKeys(form);
 }
 
 bool isAntennaEmpty(forms::NoticeForm& form) {

@@ -20,15 +20,17 @@ inline constexpr const char* kMissingHeading = "The following mandatory keys are
 // keepEditing), "" or the missing keys.
 std::string missingKeys(forms::NoticeForm& form);
 // The mandatory keys of an added or modified notice, and of a suppressed or
-// withdrawn one: "" or the missing keys.
-std::string hasAddModMinKeys(forms::NoticeForm& form);
-std::string hasSupMinKeys(forms::NoticeForm& form);
+// withdrawn one: "" or the missing keys. They give text, not a yes or no, so
+// they are not named hasAddModMinKeys and hasSupMinKeys as they once were.
+std::string missingAddModKeys(forms::NoticeForm& form);
+std::string missingSupKeys(forms::NoticeForm& form);
 
-// The antenna on screen: "EMPTY", "" or the missing keys; never "EXIT". The
-// area it reads and the geometry it checks are in area_probes.hpp.
-std::string hasAntennaKeys(forms::NoticeForm& form);
+// The antenna on screen (once named hasAntennaKeys): "EMPTY", "" or the missing
+// keys; never "EXIT". The area it reads and the geometry it checks are in
+// area_probes.hpp.
+std::string missingAntennaKeys(forms::NoticeForm& form);
 // The same, with the area already read (once per save).
-std::string hasAntennaKeys(forms::NoticeForm& form, const Area& area);
+std::string missingAntennaKeys(forms::NoticeForm& form, const Area& area);
 // Whether the antenna fields that decide emptiness are all empty.
 bool isAntennaEmpty(forms::NoticeForm& form);
 

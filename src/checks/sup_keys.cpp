@@ -33,7 +33,7 @@ const std::vector<KeyRule> kSupRules{
 
 } // namespace
 
-std::string hasSupMinKeys(forms::NoticeForm& form) {
+std::string missingSupKeys(forms::NoticeForm& form) {
     Findings findings;
     // Asked whatever the references hold.
     findings.addProvision(form);

@@ -8,7 +8,7 @@ namespace vek::writer {
 
 void addClick(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
-    const std::string result = checks::hasAntennaKeys(form, area);
+    const std::string result = checks::missingAntennaKeys(form, area);
     if (result == checks::kEmpty) return;
 
     std::string section;

@@ -88,7 +88,7 @@ std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKe
 
 std::string fillAntenna(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
-    const std::string result = checks::hasAntennaKeys(form, area);
+    const std::string result = checks::missingAntennaKeys(form, area);
     if (result == checks::kEmpty) return {};
     if (result.empty()) return antennaSection(form, area);
 

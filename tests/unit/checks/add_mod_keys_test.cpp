@@ -93,7 +93,7 @@ TEST_P(AddModKeysCheck, EachKeyTakenAwayAloneGivesItsLine) {
             f.choose(intent);
             const std::string expected = *line == '\0' ? "" : missing({line});
             EXPECT_EQ(checks::missingKeys(*f.form), expected);
-            EXPECT_EQ(checks::hasAddModMinKeys(*f.form), expected);
+            EXPECT_EQ(checks::missingAddModKeys(*f.form), expected);
         }
     }
 }

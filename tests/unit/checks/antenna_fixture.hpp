@@ -78,7 +78,7 @@ public:
             form->combo(list).addItem(entry);
     }
 
-    std::string check() { return checks::hasAntennaKeys(*form); }
+    std::string check() { return checks::missingAntennaKeys(*form); }
 };
 
 // One case of a table of area findings: a section built from a complete one,

@@ -101,7 +101,7 @@ TEST_P(NoticeCheck, AnAdditionWithoutAntennaGetsTheAntennaLineAlone) {
         f.blank("pwrtype");
         f.choose(intent);
         EXPECT_EQ(checks::missingKeys(*f.form), crlfLines({kAntennaLine}));
-        EXPECT_EQ(checks::hasAddModMinKeys(*f.form), "");
+        EXPECT_EQ(checks::missingAddModKeys(*f.form), "");
     }
 }
 
@@ -175,7 +175,7 @@ TEST_P(NoticeCheck, ASuppressionIsAnsweredBySupKeysAloneWithoutTheAntennaLine) {
 
         f.blank("bdwdth");
         const std::string result = checks::missingKeys(*f.form);
-        EXPECT_EQ(result, checks::hasSupMinKeys(*f.form));
+        EXPECT_EQ(result, checks::missingSupKeys(*f.form));
         EXPECT_EQ(result.find(kAntennaLine), std::string::npos);
         EXPECT_FALSE(result.empty());
     }

@@ -86,7 +86,7 @@ TEST_P(SupKeysCheck, EachKeyTakenAwayAloneGivesItsLine) {
             f.choose(intent);
             const std::string expected = *line == '\0' ? "" : missing({line});
             EXPECT_EQ(checks::missingKeys(*f.form), expected);
-            EXPECT_EQ(checks::hasSupMinKeys(*f.form), expected);
+            EXPECT_EQ(checks::missingSupKeys(*f.form), expected);
         }
     }
 }
