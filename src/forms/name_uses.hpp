@@ -25,8 +25,8 @@ enum class Use {
 struct NameUse {
     std::string name;
     Use use = Use::Text;
-    std::string table;  // the table that holds the name, for the report
-    int element = -1;   // an element of a group, where the table names one
+    std::string table; // the table that holds the name, for the report
+    int element = -1;  // an element of a group, where the table names one
 };
 
 using NameUses = std::vector<NameUse>;

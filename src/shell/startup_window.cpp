@@ -158,7 +158,8 @@ void StartupWindow::formLoad() {
     for (const char* name : kTypeOptions)
         window_->get<ui::OptionButton>(name).setValue(false);
     session_.languageCode = "E";
-    appendUsageLogLine(session_.host(), std::string(" Tovi(") + kVersion + ") Successful OPEN   by ");
+    appendUsageLogLine(session_.host(),
+                       std::string(" Tovi(") + kVersion + ") Successful OPEN   by ");
 }
 
 void StartupWindow::languageClick(const char* code) {

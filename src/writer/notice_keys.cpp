@@ -248,14 +248,16 @@ void addNoticeKeyNames(forms::NameUses& uses, common::NoticeType type) {
         case Source::Hours:
         case Source::Coordinate:
         case Source::AreaType:
-            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Text, row.fields);
+            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Text,
+                            row.fields);
             break;
         case Source::Resubmission:
-            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Option, row.fields);
+            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Option,
+                            row.fields);
             break;
-        case Source::Action:   // the intent options, by name in actionOf
+        case Source::Action:    // the intent options, by name in actionOf
         case Source::Provision: // the table's provisions
-        case Source::Fixed:    // a value, not a box
+        case Source::Fixed:     // a value, not a box
         case Source::FixedAddMod:
             break;
         }

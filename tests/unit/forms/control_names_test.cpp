@@ -37,10 +37,8 @@ TEST_P(ControlNames, EveryTableNamesControlsOfTheDesign) {
     const common::NoticeType type = GetParam();
     const forms::FormDesign& design = forms::formDesign(type);
     const std::vector<std::pair<const char*, NameUses>> tables = {
-        {"design lists", forms::namesUsed(design)},
-        {"captions", captionNames(type)},
-        {"field rules", fields::namesUsed(type)},
-        {"checks", checks::namesUsed(type)},
+        {"design lists", forms::namesUsed(design)}, {"captions", captionNames(type)},
+        {"field rules", fields::namesUsed(type)},   {"checks", checks::namesUsed(type)},
         {"writer", writer::namesUsed(type)},
     };
     for (const auto& [layer, uses] : tables) {
@@ -61,8 +59,8 @@ TEST(ControlNameResolution, ReportsWhatTheWindowWouldNotFind) {
     const forms::FormDesign& design = forms::designT12();
     const NameUses uses = {
         {"freq", Use::Text, "good"},
-        {"FREQ", Use::Text, "good"},       // names match without regard to case
-        {"trgEmi", Use::Text, "good"},     // the design spells it TrgEmi
+        {"FREQ", Use::Text, "good"},   // names match without regard to case
+        {"trgEmi", Use::Text, "good"}, // the design spells it TrgEmi
         {"Label6", Use::Any, "good", 2},
         {"Prov1", Use::Option, "good"},
         {"frequ", Use::Text, "misspelt"},
