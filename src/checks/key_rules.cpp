@@ -82,6 +82,7 @@ forms::NameUses namesUsed(NoticeType type) {
     forms::addNames(uses, "provisions", forms::Use::Option, keys.provisions);
     forms::addNames(uses, "references", forms::Use::Text, keys.references);
     forms::addNames(uses, "antennaKeys", forms::Use::Text, keys.antennaKeys);
+    addNoticeCheckNames(uses);
     addAddModNames(uses, type);
     addSupNames(uses, type);
     addAntennaCheckNames(uses, type);

@@ -65,6 +65,7 @@ private:
 // A key rule names its boxes on the forms that have its finding line.
 void addNames(forms::NameUses& uses, std::string_view table, const std::vector<KeyRule>& rules,
               common::NoticeType type);
+void addNoticeCheckNames(forms::NameUses& uses);
 void addAddModNames(forms::NameUses& uses, common::NoticeType type);
 void addSupNames(forms::NameUses& uses, common::NoticeType type);
 void addAntennaCheckNames(forms::NameUses& uses, common::NoticeType type);

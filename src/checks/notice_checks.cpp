@@ -55,6 +55,10 @@ std::string missingKeys(forms::NoticeForm& form) {
     return missingSupKeys(form);
 }
 
+void addNoticeCheckNames(forms::NameUses& uses) {
+    forms::addNames(uses, "notice boxes", forms::Use::Text, kNoticeBoxes);
+}
+
 bool isAntennaEmpty(forms::NoticeForm& form) {
     return allEmpty(form, formKeys(form.type()).antennaKeys);
 }
