@@ -208,15 +208,15 @@ void addPointsT12(Findings& findings, const Area& area) {
 
 } // namespace
 
-std::string missingAntennaKeys(forms::NoticeForm& form) {
+KeyCheck missingAntennaKeys(forms::NoticeForm& form) {
     return missingAntennaKeys(form, readArea(form));
 }
 
-std::string missingAntennaKeys(forms::NoticeForm& form, const Area& area) {
+KeyCheck missingAntennaKeys(forms::NoticeForm& form, const Area& area) {
     // The probes answer false on a form without their group.
     const bool areaEmpty = !pointNotEmpty(area) && !multiNotEmpty(area) && !circleNotEmpty(area) &&
                            !zoneNotEmpty(area);
-    if (isAntennaEmpty(form) && areaEmpty) return kEmpty;
+    if (isAntennaEmpty(form) && areaEmpty) return {.verdict = KeyCheck::Verdict::NothingEntered};
 
     Findings findings;
     findings.addRules(form, kAntennaRules);
@@ -241,7 +241,7 @@ std::string missingAntennaKeys(forms::NoticeForm& form, const Area& area) {
     case AreaGeometry::None:
         break;
     }
-    return findings.text();
+    return {.missing = findings.text()};
 }
 
 void addAntennaCheckNames(forms::NameUses& uses, NoticeType type) {

@@ -27,18 +27,9 @@ bool intentChosen(forms::NoticeForm& form) {
 
 } // namespace
 
-std::string missingKeys(forms::NoticeForm& form) {
-    if (allEmpty(form, kNoticeBoxes)) return kEmpty;
-
-    if (!intentChosen(form)) {
-        form.beep();
-        form.messageBox({.text = "An intent has to be selected",
-                         .title = "Error",
-                         .icon = ui::Icon::Exclamation,
-                         .buttons = ui::Buttons::Ok});
-        form.state.keepEditing = true;
-        return kExit;
-    }
+KeyCheck missingKeys(forms::NoticeForm& form) {
+    if (allEmpty(form, kNoticeBoxes)) return {.verdict = KeyCheck::Verdict::NothingEntered};
+    if (!intentChosen(form)) return {.verdict = KeyCheck::Verdict::NoIntent};
 
     if (form.selected(kAdd) || form.selected(kModify)) {
         std::string result = missingAddModKeys(form);
@@ -49,10 +40,10 @@ std::string missingKeys(forms::NoticeForm& form) {
             result += kAntennaLine;
             result += kCrLf;
         }
-        return result;
+        return {.missing = result};
     }
 
-    return missingSupKeys(form);
+    return {.missing = missingSupKeys(form)};
 }
 
 void addNoticeCheckNames(forms::NameUses& uses) {

@@ -172,8 +172,7 @@ void NoticeForm::formLoad() {
     // Antenna sections added for a notice that was never written belong to no
     // notice of this opening.
     state.pendingAntennaText.clear();
-    state.outputFileOpen = false;
-    state.keepEditing = false;
+    state.outputFile.reset();
     state.noticeCounter = 1;
     setText("NtcCount", "1");
     setText("TxtAntennaCnt", "1");
@@ -199,8 +198,8 @@ namespace {
 // Empties a box. A box already empty, with no entry picked, is passed over:
 // writing the empty text again would change nothing and raise no event.
 void empty(ui::TextBox& box) {
-    if (box.text().empty() && (box.kind() != ui::Kind::ComboBox ||
-                               static_cast<ui::ComboBox&>(box).selectedIndex() < 0))
+    if (box.text().empty() &&
+        (box.kind() != ui::Kind::ComboBox || static_cast<ui::ComboBox&>(box).selectedIndex() < 0))
         return;
     box.setText("");
 }
@@ -278,7 +277,8 @@ ui::Control* NoticeForm::lookUp(FieldId name) {
 
 ui::Control& NoticeForm::control(FieldId name) {
     ui::Control* c = find(name);
-    if (c == nullptr) throw std::logic_error("no control " + name.name() + " on " + window_->name());
+    if (c == nullptr)
+        throw std::logic_error("no control " + name.name() + " on " + window_->name());
     return *c;
 }
 
@@ -310,8 +310,7 @@ ui::OptionButton& NoticeForm::option(FieldId name) {
 }
 ui::CommandButton& NoticeForm::button(FieldId name) {
     ui::Control* c = find(name);
-    return ofKind<ui::CommandButton>(c, c != nullptr && c->kind() == ui::Kind::CommandButton,
-                                     name);
+    return ofKind<ui::CommandButton>(c, c != nullptr && c->kind() == ui::Kind::CommandButton, name);
 }
 
 void NoticeForm::setFocus(FieldId name) {

@@ -30,10 +30,9 @@ public:
 struct NoticeState {
     std::string pendingAntennaText;
     std::int32_t noticeCounter = 1;
-    bool outputFileOpen = false;
-    bool keepEditing = false;
-    std::string noticeMissingKeys;
+    // The output file of this run, from the first save to Finish.
     std::unique_ptr<ui::OutputFile> outputFile;
+    bool outputFileOpen() const { return outputFile != nullptr; }
 };
 
 class NoticeForm {

@@ -8,11 +8,12 @@ namespace vek::writer {
 
 void addClick(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
-    const std::string result = checks::missingAntennaKeys(form, area);
-    if (result == checks::kEmpty) return;
+    const checks::KeyCheck check = checks::missingAntennaKeys(form, area);
+    if (check.nothingEntered()) return;
+    const std::string& result = check.missing;
 
     std::string section;
-    if (result.empty()) {
+    if (check.complete()) {
         section = antennaSection(form, area);
     } else {
         // The same box in every form and language.

@@ -86,11 +86,12 @@ std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKe
            " Antenna section error messages ==============" + kCrLf + missingKeys;
 }
 
-std::string fillAntenna(forms::NoticeForm& form) {
+std::optional<std::string> fillAntenna(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
-    const std::string result = checks::missingAntennaKeys(form, area);
-    if (result == checks::kEmpty) return {};
-    if (result.empty()) return antennaSection(form, area);
+    const checks::KeyCheck check = checks::missingAntennaKeys(form, area);
+    if (check.nothingEntered()) return std::string();
+    if (check.complete()) return antennaSection(form, area);
+    const std::string& result = check.missing;
 
     const bool t11 = form.type() == NoticeType::T11;
     form.beep();
@@ -103,8 +104,7 @@ std::string fillAntenna(forms::NoticeForm& form) {
                          .defaultAnswer = ui::Answer::Yes});
     if (answer == ui::Answer::Yes) {
         // The whole save stops; every box and the pending sections stay.
-        form.state.keepEditing = true;
-        return {};
+        return std::nullopt;
     }
     // Only T11 keeps the list with the antenna; the other forms write it as if
     // it were complete, and so write nothing when it gives no text (a radius left

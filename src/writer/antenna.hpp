@@ -7,6 +7,7 @@
 #include "forms/notice_form.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vek::writer {
@@ -27,9 +28,9 @@ std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys);
 
 // The "<ANTENNA>" section of the antenna on screen for the notice being saved, or
-// "" for none. An incomplete antenna is shown to the operator: going back to edit
-// sets keepEditing, which stops the save. Never clears the antenna boxes: the save
-// clears both sections once the notice is in the file.
-std::string fillAntenna(forms::NoticeForm& form);
+// "" for none. An incomplete antenna is shown to the operator: nullopt when the
+// operator goes back to edit it, which stops the save. Never clears the antenna
+// boxes: the save clears both sections once the notice is in the file.
+std::optional<std::string> fillAntenna(forms::NoticeForm& form);
 
 } // namespace vek::writer

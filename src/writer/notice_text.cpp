@@ -33,7 +33,7 @@ std::string fillCoord(forms::NoticeForm& form) {
     return block + "</COORD>" + kCrLf;
 }
 
-std::string fillNtcVal(forms::NoticeForm& form) {
+std::optional<std::string> fillNtcVal(forms::NoticeForm& form) {
     std::string text;
     // The remarks, as they stand, open the notice in every type.
     if (const std::string& remarks = form.text(kRemarks); !remarks.empty())
@@ -44,8 +44,9 @@ std::string fillNtcVal(forms::NoticeForm& form) {
     // The antenna check, not the text the antenna would give, tells whether an
     // antenna is on screen: receiving coordinates typed without a site name give
     // no text, and must be asked about rather than dropped.
-    text += fillAntenna(form);
-    return text;
+    const std::optional<std::string> antenna = fillAntenna(form);
+    if (!antenna) return std::nullopt;
+    return text + *antenna;
 }
 
 std::string noticeErrorHeader(std::int32_t counter) {
@@ -53,20 +54,17 @@ std::string noticeErrorHeader(std::int32_t counter) {
            " notice level error msgs ################" + kCrLf;
 }
 
-std::string fillNotice(forms::NoticeForm& form) {
+std::optional<std::string> fillNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
     const bool t11 = form.type() == common::NoticeType::T11;
+    const std::optional<std::string> values = fillNtcVal(form);
+    if (!values) return std::nullopt;
     std::string block = std::string("<NOTICE>") + kCrLf;
     block += formatKeyLine("t_notice_type", common::typeText(form.type()));
-    block += fillNtcVal(form);
-    if (form.state.keepEditing) {
-        form.state.noticeMissingKeys.clear();
-        return {};
-    }
-    if (t11 && !form.state.noticeMissingKeys.empty())
-        block += noticeErrorHeader(form.state.noticeCounter) + form.state.noticeMissingKeys;
+    block += *values;
+    if (t11 && !keptMissingKeys.empty())
+        block += noticeErrorHeader(form.state.noticeCounter) + keptMissingKeys;
     block += "</NOTICE>";
     if (form.type() == common::NoticeType::T14) block += kCrLf;
-    form.state.noticeMissingKeys.clear();
     return block;
 }
 

@@ -4,18 +4,23 @@
 
 #include "forms/notice_form.hpp"
 
+#include <optional>
 #include <string>
 
 namespace vek::writer {
 
-// The block from "<NOTICE>" to "</NOTICE>" (T14: and a line end), or "" when the
-// operator chose, while it was built, to go back and edit. Changes no box: the
-// save clears the sections once the block is in the file.
-std::string fillNotice(forms::NoticeForm& form);
+// The block from "<NOTICE>" to "</NOTICE>" (T14: and a line end), with the
+// notice's missing keys that the operator chose to keep (T11 writes them in an
+// error block), or nullopt when the operator chose, while it was built, to go
+// back and edit. Changes no box: the save clears the sections once the block is
+// in the file.
+std::optional<std::string> fillNotice(forms::NoticeForm& form,
+                                      const std::string& keptMissingKeys = {});
 
 // The remarks, the notice key lines, the coordination block, the pending antenna
-// sections and the antenna on screen.
-std::string fillNtcVal(forms::NoticeForm& form);
+// sections and the antenna on screen; nullopt when the operator went back to edit
+// the antenna.
+std::optional<std::string> fillNtcVal(forms::NoticeForm& form);
 
 // Only the notice key lines, in the type's order.
 std::string noticeKeyLines(forms::NoticeForm& form);

@@ -97,7 +97,6 @@ bool createOutputFile(forms::NoticeForm& form) {
              .defaultAnswer = ui::Answer::No});
         if (answer != ui::Answer::Yes) {
             form.setFocus(kFileName);
-            form.state.keepEditing = true;
             return false;
         }
     }
@@ -119,7 +118,6 @@ bool createOutputFile(forms::NoticeForm& form) {
         return false;
     }
     form.state.outputFile = std::move(file);
-    form.state.outputFileOpen = true;
     form.box(kFileName).setLocked(true);
     return true;
 }
@@ -143,7 +141,6 @@ bool closeOutputFile(forms::NoticeForm& form) {
     std::string error;
     bool closed = !form.state.outputFile || form.state.outputFile->close(error);
     form.state.outputFile.reset();
-    form.state.outputFileOpen = false;
     // Every byte was flushed with its write, so a failing close loses nothing the
     // operator could still save; it is told all the same, and the run ends.
     if (!closed) tellNotWritten(form, error);
@@ -151,16 +148,12 @@ bool closeOutputFile(forms::NoticeForm& form) {
 }
 
 void closeOutputFileSilently(forms::NoticeForm& form) {
-    if (!form.state.outputFile) {
-        form.state.outputFileOpen = false;
-        return;
-    }
+    if (!form.state.outputFile) return;
     std::string error;
     std::string tail = tailText(form.state.noticeCounter - 1);
     if (!tail.empty()) form.state.outputFile->write(ui::toCp1252(tail), error);
     form.state.outputFile->close(error);
     form.state.outputFile.reset();
-    form.state.outputFileOpen = false;
 }
 
 } // namespace vek::writer

@@ -2,8 +2,8 @@
 // appended to notice by notice, given its tail and closed by Finish.
 //
 // The file is the product, so no failure passes silently and none ends the
-// program: the operator gets a box, the form keeps what is on it, and keepEditing
-// stops Finish.
+// program: the operator gets a box, the form keeps what is on it, and the save
+// (and so Finish) stops.
 #pragma once
 
 #include "forms/notice_form.hpp"

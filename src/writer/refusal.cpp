@@ -17,7 +17,6 @@ void refuseSave(forms::NoticeForm& form, const std::string& message, const std::
                      .buttons = ui::Buttons::Ok,
                      .defaultAnswer = ui::Answer::Ok});
     if (!focusName.empty()) form.setFocus(focusName);
-    form.state.keepEditing = true;
 }
 
 } // namespace vek::writer

@@ -1,5 +1,5 @@
 // The refusals of the save: a beep, an exclamation box with the form's refusal
-// title, the focus on the box to fix, and keepEditing so that Finish stops.
+// title and the focus on the box to fix. The caller stops the save.
 #pragma once
 
 #include "forms/notice_form.hpp"

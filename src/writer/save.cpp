@@ -51,7 +51,8 @@ bool frequencyWritable(forms::NoticeForm& form, const LetterCheck& check) {
            std::isfinite(convertToMHz(common::readLeadingNumber(text), form.text(check.letter)));
 }
 
-// True when every frequency has its unit and every coordinate its hemisphere.
+// True when every frequency has its unit and every coordinate its hemisphere;
+// otherwise the save has been refused.
 bool lettersPresent(forms::NoticeForm& form) {
     for (const LetterCheck& check : kLetterChecks) {
         bool hasData = false;
@@ -78,57 +79,69 @@ const char* noticeQuestion(forms::NoticeForm& form) {
                                                   : "Do you want to edit the notice?";
 }
 
-// Writes the notice on screen; the sections are cleared only once it is in the file.
-void writeNotice(forms::NoticeForm& form) {
-    std::string block = fillNotice(form);
-    if (block.empty()) return;
-    if (!appendToOutputFile(form, block + "\r\n")) return;
+// Writes the notice on screen with the missing keys the operator chose to keep;
+// the sections are cleared only once it is in the file.
+Saved writeNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
+    const std::optional<std::string> block = fillNotice(form, keptMissingKeys);
+    if (!block) return Saved::Stopped;
+    if (!appendToOutputFile(form, *block + kCrLf)) return Saved::Stopped;
     form.state.noticeCounter += 1;
     form.setText(kNoticeCount, std::to_string(form.state.noticeCounter));
     form.InitalizeNotice();
     form.InitalizeAntenna();
+    return Saved::Written;
 }
 
 } // namespace
 
-void nextClick(forms::NoticeForm& form) {
+Saved nextClick(forms::NoticeForm& form) {
     if (form.text(kAdministration).empty()) {
         refuseSave(form, "The notifying administration must be entered", "nAdm");
-        return;
+        return Saved::Stopped;
     }
-    form.state.keepEditing = false;
-    if (!form.state.outputFileOpen && !createOutputFile(form)) return;
-    if (!lettersPresent(form)) return;
+    if (!form.state.outputFileOpen() && !createOutputFile(form)) return Saved::Stopped;
+    if (!lettersPresent(form)) return Saved::Stopped;
 
-    std::string result = checks::missingKeys(form);
-    if (result == checks::kExit || result == checks::kEmpty) return;
-    if (!result.empty()) {
+    const checks::KeyCheck check = checks::missingKeys(form);
+    switch (check.verdict) {
+    case checks::KeyCheck::Verdict::NothingEntered:
+        return Saved::NothingToWrite;
+    case checks::KeyCheck::Verdict::NoIntent:
+        // Not a refusal: the title is the same in every form and language.
         form.beep();
-        ui::Answer answer = form.messageBox({.text = result + noticeQuestion(form),
+        form.messageBox({.text = "An intent has to be selected",
+                         .title = "Error",
+                         .icon = ui::Icon::Exclamation,
+                         .buttons = ui::Buttons::Ok});
+        return Saved::Stopped;
+    case checks::KeyCheck::Verdict::Judged:
+        break;
+    }
+    std::string keptMissingKeys;
+    if (!check.complete()) {
+        form.beep();
+        ui::Answer answer = form.messageBox({.text = check.missing + noticeQuestion(form),
                                              .title = "Missing Keys - Notice",
                                              .icon = ui::Icon::Question,
                                              .buttons = ui::Buttons::YesNo,
                                              .defaultAnswer = ui::Answer::Yes});
-        if (answer == ui::Answer::Yes) {
-            form.state.keepEditing = true;
-            return;
-        }
-        if (form.type() == common::NoticeType::T11) form.state.noticeMissingKeys = result;
+        if (answer == ui::Answer::Yes) return Saved::Stopped;
+        if (form.type() == common::NoticeType::T11) keptMissingKeys = check.missing;
     }
-    writeNotice(form);
+    return writeNotice(form, keptMissingKeys);
 }
 
-void finishClick(forms::NoticeForm& form) {
-    nextClick(form);
-    if (form.state.keepEditing) return;
-    if (!closeOutputFile(form)) return;
+bool finishClick(forms::NoticeForm& form) {
+    if (nextClick(form) == Saved::Stopped) return false;
+    if (!closeOutputFile(form)) return false;
     if (ui::Window* window = form.window()) window->close();
+    return true;
 }
 
 void unloadForm(forms::NoticeForm& form, bool& cancel) {
-    if (!form.state.outputFileOpen) return;
+    if (!form.state.outputFileOpen()) return;
     finishClick(form);
-    if (form.state.outputFileOpen) cancel = true;
+    if (form.state.outputFileOpen()) cancel = true;
 }
 
 void NoticeWriter::attach(forms::NoticeForm& form) {

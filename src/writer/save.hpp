@@ -8,11 +8,15 @@
 
 namespace vek::writer {
 
-// Saves the notice on screen; every refusal leaves keepEditing true.
-void nextClick(forms::NoticeForm& form);
-// Saves, then ends the file and closes the form, unless the save was refused or
-// the operator chose to go back and edit.
-void finishClick(forms::NoticeForm& form);
+// What a save came to. Stopped: it was refused, or the operator chose to go back
+// and edit; Finish then stops too.
+enum class Saved { Written, NothingToWrite, Stopped };
+
+// Saves the notice on screen.
+Saved nextClick(forms::NoticeForm& form);
+// Saves, then ends the file and closes the form, unless the save stopped or the
+// tail could not be written; true when the file was ended.
+bool finishClick(forms::NoticeForm& form);
 // The window is being closed: with the file open, Finish runs, and the close is
 // cancelled when Finish stops, so that nothing on screen is lost.
 void unloadForm(forms::NoticeForm& form, bool& cancel);

@@ -118,7 +118,6 @@ SaveTimes measureSaves(int notices, const std::string& folder) {
     std::string error;
     form.state.outputFile->close(error);
     form.state.outputFile.reset();
-    form.state.outputFileOpen = false;
 
     // The head, then one write per notice.
     const std::vector<std::size_t>& writes = host.files_.writes;

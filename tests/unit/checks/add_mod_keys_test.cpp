@@ -92,7 +92,7 @@ TEST_P(AddModKeysCheck, EachKeyTakenAwayAloneGivesItsLine) {
             f.set(c.set);
             f.choose(intent);
             const std::string expected = *line == '\0' ? "" : missing({line});
-            EXPECT_EQ(checks::missingKeys(*f.form), expected);
+            EXPECT_EQ(checks::missingKeys(*f.form), judged(expected));
             EXPECT_EQ(checks::missingAddModKeys(*f.form), expected);
         }
     }
@@ -117,7 +117,7 @@ TEST_P(AddModKeysCheck, ANoticeLackingEverythingListsEveryLineInOrder) {
     f.blank("stnCls"); // T11 holds FX at load
     f.set({{"admRefID", "ADM-1"}, {"pwrtype", "X"}});
     f.choose("Int_Add");
-    EXPECT_EQ(checks::missingKeys(*f.form), missing(kAllLines[column(type)]));
+    EXPECT_EQ(checks::missingKeys(*f.form), judged(missing(kAllLines[column(type)])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AddModKeysCheck, kAllTypes, typeName);
@@ -127,10 +127,10 @@ TEST(AddModKeysCheckT11, TheCarrierLineTakesItsPlaceBetweenBandwidthAndArea) {
     f.open(NoticeType::T11);
     f.set({{"admRefID", "ADM-1"}, {"emi", "H3E"}, {"pwrtype", "X"}});
     f.choose("Int_Mod");
-    EXPECT_EQ(
-        checks::missingKeys(*f.form),
-        missing({kProvision[0], kFrequency[0], kBandwidth[0], kCarrier[0], kArea[0], kSite[0],
-                 kLongitude[0], kLatitude[0], kService[0], kAddress[0], kHours[0], kDate[0]}));
+    EXPECT_EQ(checks::missingKeys(*f.form),
+              judged(missing({kProvision[0], kFrequency[0], kBandwidth[0], kCarrier[0], kArea[0],
+                              kSite[0], kLongitude[0], kLatitude[0], kService[0], kAddress[0],
+                              kHours[0], kDate[0]})));
 }
 
 TEST(AddModKeysCheckT11, TheLinesAreEnglishInEveryLanguage) {
@@ -141,7 +141,7 @@ TEST(AddModKeysCheckT11, TheLinesAreEnglishInEveryLanguage) {
         f.blank("stnCls");
         f.set({{"admRefID", "ADM-1"}, {"pwrtype", "X"}});
         f.choose("Int_Add");
-        EXPECT_EQ(checks::missingKeys(*f.form), missing(kAllLines[0]));
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(missing(kAllLines[0])));
     }
 }
 

@@ -144,7 +144,7 @@ TEST(AntennaAreaT11, TheSixthRowsEditLinesAreNotRead) {
     f.open({NoticeType::T11, ""});
     f.fill(kStation1);
     f.set({{"Rsite6", "NICE"}, {"REW6", "E"}});
-    EXPECT_EQ(f.check(), "");
+    EXPECT_EQ(f.check(), judged(""));
 }
 
 TEST(AntennaAreaT11, EachPointFindingAloneInEachRow) {
@@ -211,8 +211,8 @@ TEST(AntennaAreaT11, ASiteLeftFromPointMakesAMultipointSection) {
     AntennaFixture f;
     f.open({NoticeType::T11, "multipt"});
     f.set({{"Rsite1", "LYON"}});
-    EXPECT_EQ(f.check(), missing({"   Type of power  8", "   Directivity of the antenna  9",
-                                  "   Coordinates  5c"}));
+    EXPECT_EQ(f.check(), judged(missing({"   Type of power  8", "   Directivity of the antenna  9",
+                                         "   Coordinates  5c"})));
 }
 
 } // namespace

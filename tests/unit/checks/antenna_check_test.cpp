@@ -45,7 +45,7 @@ TEST(AntennaCheck, NothingTypedIsEmptyWhateverTheOption) {
         SCOPED_TRACE(describe(choice));
         AntennaFixture f;
         f.open(choice);
-        EXPECT_EQ(f.check(), checks::kEmpty);
+        EXPECT_EQ(f.check(), kNothingEntered);
         EXPECT_TRUE(f.host.take().empty());
         EXPECT_TRUE(f.host.boxes.empty());
     }
@@ -81,14 +81,14 @@ TEST(AntennaCheck, BoxesTheCheckDoesNotReadLeaveTheSectionEmpty) {
             AntennaFixture f;
             f.open(choice);
             f.set({text});
-            EXPECT_EQ(f.check(), checks::kEmpty);
+            EXPECT_EQ(f.check(), kNothingEntered);
         }
     }
     // Degree entries of the sixth row without their hemisphere letters.
     AntennaFixture f;
     f.open({NoticeType::T11, "multipt"});
     f.addEntries({{"RDeg6", "45"}, {"RLdeg6", "10"}, {"RMin6", "5"}});
-    EXPECT_EQ(f.check(), checks::kEmpty);
+    EXPECT_EQ(f.check(), kNothingEntered);
 }
 
 // Anything that counts, alone, makes a section: the antenna keys and each
@@ -123,9 +123,9 @@ TEST(AntennaCheck, AnythingThatCountsAloneMakesASection) {
             AntennaFixture f;
             f.open(choice);
             f.set({text});
-            const std::string result = f.check();
-            EXPECT_NE(result, checks::kEmpty);
-            EXPECT_NE(result, checks::kExit);
+            const checks::KeyCheck result = f.check();
+            EXPECT_NE(result, kNothingEntered);
+            EXPECT_NE(result, kNoIntent);
         }
     }
     for (const char* list : {"Rsite6", "Rctry6", "REW6", "RNS6"}) {
@@ -134,7 +134,7 @@ TEST(AntennaCheck, AnythingThatCountsAloneMakesASection) {
             AntennaFixture f;
             f.open({NoticeType::T11, option});
             f.addEntries({{list, "E"}}); // "E" is a letter, a site and a country alike
-            EXPECT_NE(f.check(), checks::kEmpty);
+            EXPECT_NE(f.check(), kNothingEntered);
         }
     }
 }
@@ -182,8 +182,8 @@ TEST(AntennaCheck, EachGeometryCompleteHasNothingMissingAndSaysNothing) {
         f.open(c.choice);
         f.fill(c.area);
         f.addEntries(c.entries);
-        EXPECT_EQ(f.check(), "");
-        EXPECT_EQ(f.check(), ""); // reads afresh and changes nothing
+        EXPECT_EQ(f.check(), judged(""));
+        EXPECT_EQ(f.check(), judged("")); // reads afresh and changes nothing
         EXPECT_TRUE(f.host.take().empty());
         EXPECT_TRUE(f.host.boxes.empty());
     }
@@ -243,7 +243,7 @@ TEST(AntennaCheck, TheAntennaRulesAloneAndInTheirOrder) {
             std::vector<std::string> lines;
             for (const Line& line : c.lines)
                 lines.push_back(line[column(type)]);
-            EXPECT_EQ(f.check(), missing(lines));
+            EXPECT_EQ(f.check(), judged(missing(lines)));
         }
     }
 }
@@ -265,7 +265,7 @@ TEST(AntennaCheck, AFreshFormWithOnlyThePowerKeysListsItsGeometrysKeysInEveryLan
             AntennaFixture f;
             f.open({type, ""}, language);
             f.fill({});
-            EXPECT_EQ(f.check(), missing(expected[column(type)]));
+            EXPECT_EQ(f.check(), judged(missing(expected[column(type)])));
         }
     }
 }
@@ -276,11 +276,11 @@ TEST(AntennaCheck, TheT11LinesAreTheSameInEveryLanguage) {
         AntennaFixture f;
         f.open({NoticeType::T11, "multipt"}, language);
         f.set({{"rot", "R"}, {"RDeg2", "45"}, {"REW2", "E"}});
-        EXPECT_EQ(f.check(), "The following mandatory keys are missing\r\n"
-                             "   Type of power  8\r\n"
-                             "   Directivity of the antenna  9\r\n"
-                             "   Max gain  9g\r\n"
-                             "   Coordinates (latitude)  5c (2)\r\n");
+        EXPECT_EQ(f.check(), judged("The following mandatory keys are missing\r\n"
+                                    "   Type of power  8\r\n"
+                                    "   Directivity of the antenna  9\r\n"
+                                    "   Max gain  9g\r\n"
+                                    "   Coordinates (latitude)  5c (2)\r\n"));
     }
 }
 

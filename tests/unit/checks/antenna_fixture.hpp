@@ -78,7 +78,7 @@ public:
             form->combo(list).addItem(entry);
     }
 
-    std::string check() { return checks::missingAntennaKeys(*form); }
+    checks::KeyCheck check() { return checks::missingAntennaKeys(*form); }
 };
 
 // One case of a table of area findings: a section built from a complete one,
@@ -103,7 +103,7 @@ inline void expectFindings(NoticeType type, const std::vector<AreaCase>& cases) 
             f.blank(c.blank);
             f.set(c.set);
             f.addEntries(c.entries);
-            EXPECT_EQ(f.check(), missing(c.lines));
+            EXPECT_EQ(f.check(), judged(missing(c.lines)));
         }
     }
 }

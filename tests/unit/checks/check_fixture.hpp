@@ -12,6 +12,24 @@
 #include <utility>
 #include <vector>
 
+namespace vek::checks {
+
+inline void PrintTo(const KeyCheck& check, std::ostream* out) {
+    switch (check.verdict) {
+    case KeyCheck::Verdict::NothingEntered:
+        *out << "nothing entered";
+        return;
+    case KeyCheck::Verdict::NoIntent:
+        *out << "no intent";
+        return;
+    case KeyCheck::Verdict::Judged:
+        *out << "judged, missing " << ::testing::PrintToString(check.missing);
+        return;
+    }
+}
+
+} // namespace vek::checks
+
 namespace vek::test {
 
 using common::NoticeType;
@@ -84,6 +102,14 @@ inline std::string missing(const std::vector<std::string>& lines) {
     all.insert(all.end(), lines.begin(), lines.end());
     return crlfLines(all);
 }
+
+// What a check found, as the tests expect it: a judged section with these
+// missing keys ("" when complete), nothing entered, or no intent chosen.
+inline checks::KeyCheck judged(std::string missingKeys) {
+    return {.missing = std::move(missingKeys)};
+}
+inline const checks::KeyCheck kNothingEntered{.verdict = checks::KeyCheck::Verdict::NothingEntered};
+inline const checks::KeyCheck kNoIntent{.verdict = checks::KeyCheck::Verdict::NoIntent};
 
 inline const std::string kAntennaLine = "   ANTENNA section";
 inline const std::string kProvisionLine = "   One of the Provisions must be selected";

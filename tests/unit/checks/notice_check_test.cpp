@@ -35,23 +35,18 @@ protected:
 TEST_P(NoticeCheck, ANoticeWithNothingInItsTwelveBoxesIsEmptyAndSaysNothing) {
     const char* const intents[] = {"", "Int_Add", "Int_Mod", "Int_Sup", "Int_Wdraw"};
     for (const char* intent : intents) {
-        for (bool keepEditing : {false, true}) {
-            SCOPED_TRACE(std::string("intent \"") + intent + "\", keepEditing " +
-                         (keepEditing ? "true" : "false"));
-            CheckFixture f;
-            f.open(type());
-            // Everything else of a complete notice stays: class, emission,
-            // dates, site, antenna.
-            f.fillComplete();
-            for (const auto& name : kNoticeBoxes)
-                f.blank(name);
-            if (*intent != '\0') f.choose(intent);
-            f.form->state.keepEditing = keepEditing;
-            EXPECT_EQ(checks::missingKeys(*f.form), checks::kEmpty);
-            EXPECT_TRUE(f.host.take().empty());
-            EXPECT_TRUE(f.host.boxes.empty());
-            EXPECT_EQ(f.form->state.keepEditing, keepEditing);
-        }
+        SCOPED_TRACE(std::string("intent \"") + intent + "\"");
+        CheckFixture f;
+        f.open(type());
+        // Everything else of a complete notice stays: class, emission,
+        // dates, site, antenna.
+        f.fillComplete();
+        for (const auto& name : kNoticeBoxes)
+            f.blank(name);
+        if (*intent != '\0') f.choose(intent);
+        EXPECT_EQ(checks::missingKeys(*f.form), kNothingEntered);
+        EXPECT_TRUE(f.host.take().empty());
+        EXPECT_TRUE(f.host.boxes.empty());
     }
 }
 
@@ -61,34 +56,27 @@ TEST_P(NoticeCheck, AnyOfTheTwelveBoxesAloneMakesANotice) {
         CheckFixture f;
         f.open(type());
         f.form->setText(name, " "); // blanks are text
-        EXPECT_EQ(checks::missingKeys(*f.form), checks::kExit);
+        EXPECT_EQ(checks::missingKeys(*f.form), kNoIntent);
     }
 }
 
-TEST_P(NoticeCheck, ANoticeWithoutIntentTellsTheOperatorAndKeepsItOnScreen) {
+// What the operator is told is the save command's (save_test.cpp): the check
+// only says that no intent is chosen.
+TEST_P(NoticeCheck, ANoticeWithoutIntentCannotBeJudged) {
     for (const char* language : {"E", "F", "S"}) {
         SCOPED_TRACE(language);
         CheckFixture f;
         f.open(type(), language);
         f.fillComplete();
-        EXPECT_EQ(checks::missingKeys(*f.form), checks::kExit);
-        EXPECT_EQ(f.host.take(),
-                  (std::vector<std::string>{"beep", "box An intent has to be selected"}));
-        ASSERT_EQ(f.host.boxes.size(), 1u);
-        const ui::MessageBoxRequest& box = f.host.boxes.front();
-        EXPECT_EQ(box.title, std::optional<std::string>("Error"));
-        EXPECT_EQ(box.icon, ui::Icon::Exclamation);
-        EXPECT_EQ(box.buttons, ui::Buttons::Ok);
-        EXPECT_TRUE(f.form->state.keepEditing);
-
-        // Once an intent is chosen the notice is judged afresh; the check never
-        // clears the refusal the save command acts on.
-        f.host.boxes.clear();
-        f.choose("Int_Add");
-        EXPECT_EQ(checks::missingKeys(*f.form), "");
+        EXPECT_EQ(checks::missingKeys(*f.form), kNoIntent);
         EXPECT_TRUE(f.host.take().empty());
         EXPECT_TRUE(f.host.boxes.empty());
-        EXPECT_TRUE(f.form->state.keepEditing);
+
+        // Once an intent is chosen the notice is judged afresh.
+        f.choose("Int_Add");
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(""));
+        EXPECT_TRUE(f.host.take().empty());
+        EXPECT_TRUE(f.host.boxes.empty());
     }
 }
 
@@ -100,7 +88,7 @@ TEST_P(NoticeCheck, AnAdditionWithoutAntennaGetsTheAntennaLineAlone) {
         f.fillComplete();
         f.blank("pwrtype");
         f.choose(intent);
-        EXPECT_EQ(checks::missingKeys(*f.form), crlfLines({kAntennaLine}));
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(crlfLines({kAntennaLine})));
         EXPECT_EQ(checks::missingAddModKeys(*f.form), "");
     }
 }
@@ -117,7 +105,7 @@ TEST_P(NoticeCheck, TheAntennaLineComesLastUnderTheHeading) {
         type() == NoticeType::T11 ? "   Assigned Frequency  1a" : "   Assigned Frequency 1.a";
     const std::string hours =
         type() == NoticeType::T11 ? "   Hours of operation  10b" : "   Hours of operation 10b";
-    EXPECT_EQ(checks::missingKeys(*f.form), missing({frequency, hours, kAntennaLine}));
+    EXPECT_EQ(checks::missingKeys(*f.form), judged(missing({frequency, hours, kAntennaLine})));
 }
 
 TEST_P(NoticeCheck, AnAntennaAddedForTheNoticeOrAKeyBoxOnScreenAnswersTheAntennaLine) {
@@ -129,7 +117,7 @@ TEST_P(NoticeCheck, AnAntennaAddedForTheNoticeOrAKeyBoxOnScreenAnswersTheAntenna
         f.blank("pwrtype");
         f.form->state.pendingAntennaText = "<ANTENNA>\r\nt_pwr_type=X\r\n</ANTENNA>\r\n";
         f.choose("Int_Add");
-        EXPECT_EQ(checks::missingKeys(*f.form), "");
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(""));
     }
     for (const auto& name : antennaKeys()) {
         SCOPED_TRACE(name + " on screen");
@@ -140,7 +128,7 @@ TEST_P(NoticeCheck, AnAntennaAddedForTheNoticeOrAKeyBoxOnScreenAnswersTheAntenna
         f.form->setText(name, " ");
         f.choose("Int_Add");
         EXPECT_FALSE(checks::isAntennaEmpty(*f.form));
-        EXPECT_EQ(checks::missingKeys(*f.form), "");
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(""));
     }
 }
 
@@ -159,7 +147,7 @@ TEST_P(NoticeCheck, OtherAntennaAndAreaBoxesDoNotCountAsAnAntenna) {
         f.form->setText(name, "1");
         f.choose("Int_Add");
         EXPECT_TRUE(checks::isAntennaEmpty(*f.form));
-        EXPECT_EQ(checks::missingKeys(*f.form), crlfLines({kAntennaLine}));
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(crlfLines({kAntennaLine})));
     }
 }
 
@@ -171,13 +159,13 @@ TEST_P(NoticeCheck, ASuppressionIsAnsweredBySupKeysAloneWithoutTheAntennaLine) {
         f.fillComplete();
         f.blank("pwrtype");
         f.choose(intent);
-        EXPECT_EQ(checks::missingKeys(*f.form), "");
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(""));
 
         f.blank("bdwdth");
-        const std::string result = checks::missingKeys(*f.form);
-        EXPECT_EQ(result, checks::missingSupKeys(*f.form));
-        EXPECT_EQ(result.find(kAntennaLine), std::string::npos);
-        EXPECT_FALSE(result.empty());
+        const checks::KeyCheck result = checks::missingKeys(*f.form);
+        EXPECT_EQ(result, judged(checks::missingSupKeys(*f.form)));
+        EXPECT_EQ(result.missing.find(kAntennaLine), std::string::npos);
+        EXPECT_FALSE(result.missing.empty());
     }
 }
 

@@ -85,7 +85,7 @@ TEST_P(SupKeysCheck, EachKeyTakenAwayAloneGivesItsLine) {
             f.set(c.set);
             f.choose(intent);
             const std::string expected = *line == '\0' ? "" : missing({line});
-            EXPECT_EQ(checks::missingKeys(*f.form), expected);
+            EXPECT_EQ(checks::missingKeys(*f.form), judged(expected));
             EXPECT_EQ(checks::missingSupKeys(*f.form), expected);
         }
     }
@@ -147,7 +147,7 @@ TEST_P(SupKeysCheck, AReferenceToTheRecordedAssignmentStandsForItsCharacteristic
             if (!c.provision.empty()) f.form->option(c.provision).setValue(true);
             f.set(c.references);
             f.choose(intent);
-            EXPECT_EQ(checks::missingKeys(*f.form), missing(c.lines[column(type)]));
+            EXPECT_EQ(checks::missingKeys(*f.form), judged(missing(c.lines[column(type)])));
         }
     }
 }
@@ -160,8 +160,8 @@ TEST(SupKeysCheckT11, AFreshFormKeepsItsClassOfStation) {
     f.set({{"admRefID", "ADM-1"}});
     f.choose("Int_Sup");
     EXPECT_EQ(checks::missingKeys(*f.form),
-              missing({kProvision[0], kFrequency[0], kBandwidth[0], kEmission[0], kLongitude[0],
-                       kLatitude[0], kHours[0]}));
+              judged(missing({kProvision[0], kFrequency[0], kBandwidth[0], kEmission[0],
+                              kLongitude[0], kLatitude[0], kHours[0]})));
 }
 
 TEST(SupKeysCheckT11, TheLinesAreEnglishInEveryLanguage) {
@@ -172,7 +172,7 @@ TEST(SupKeysCheckT11, TheLinesAreEnglishInEveryLanguage) {
         f.blank("stnCls");
         f.set({{"admRefID", "ADM-1"}});
         f.choose("Int_Wdraw");
-        EXPECT_EQ(checks::missingKeys(*f.form), missing(kAllLines[0]));
+        EXPECT_EQ(checks::missingKeys(*f.form), judged(missing(kAllLines[0])));
     }
 }
 

@@ -321,17 +321,15 @@ TEST_P(FormDesign, EachLoadStartsAfreshAndDropsPendingAntennaSections) {
             if (!option.empty()) fixture.click(option);
         form.state.pendingAntennaText = "<ANTENNA>\r\nt_pwr_type=X\r\n</ANTENNA>\r\n";
         form.state.noticeCounter = 6;
-        form.state.keepEditing = true;
-        form.state.outputFileOpen = true;
-        form.state.noticeMissingKeys = "kept";
+        std::string error;
+        form.state.outputFile = fixture.host.fs.create("left-open.txt", error);
+        ASSERT_TRUE(form.state.outputFileOpen());
 
         fixture.host.clock = {2027, 2, 3, 4, 5, 6};
         form.load();
         EXPECT_EQ(form.state.pendingAntennaText, "");
         EXPECT_EQ(form.state.noticeCounter, 1);
-        EXPECT_FALSE(form.state.keepEditing);
-        EXPECT_FALSE(form.state.outputFileOpen);
-        EXPECT_EQ(form.state.noticeMissingKeys, "kept");
+        EXPECT_FALSE(form.state.outputFileOpen());
         auto texts = c().designTexts;
         texts.insert({{"NtcCount", "1"},
                       {"TxtAntennaCnt", "1"},

@@ -199,7 +199,7 @@ TEST_F(AntennaCommands, ReceivingCoordinatesWithoutAStationAreAskedAboutNotDropp
     click("Next");
     EXPECT_EQ(heard(), (std::vector<std::string>{"beep", "box"}));
     EXPECT_EQ(lastBox().title, "Missing Keys - Antenna");
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_TRUE(stopped);
     EXPECT_EQ(text("RDeg1"), "005");
     EXPECT_EQ(form->state.noticeCounter, 1);
 }
@@ -263,7 +263,7 @@ TEST_F(AntennaCommands, YesAtSaveStopsTheWholeSave) {
     answer(ui::Answer::Yes);
     click("Next");
     EXPECT_EQ(heard(), (std::vector<std::string>{"beep", "box"}));
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_TRUE(stopped);
     // The head only: no notice reached the file.
     EXPECT_EQ(file().find("<NOTICE>"), std::string::npos);
     EXPECT_EQ(form->state.noticeCounter, 1);
@@ -278,12 +278,12 @@ TEST_F(AntennaCommands, YesAtSaveStopsTheWholeSave) {
     answer(ui::Answer::Yes);
     click("Finish");
     EXPECT_FALSE(window().isClosed());
-    EXPECT_TRUE(form->state.outputFileOpen);
+    EXPECT_TRUE(form->state.outputFileOpen());
 
     // Completed, the notice goes out with the added section first.
     fill({{"pwrtype", "Y"}, {"antDir", "ND"}});
     click("Next");
-    EXPECT_FALSE(form->state.keepEditing);
+    EXPECT_FALSE(stopped);
     EXPECT_EQ(body(), withdrawBlock(NoticeType::T12,
                                     added + "<ANTENNA>\r\nt_pwr_xyz=Y\r\nt_pwr_ant=10\r\n"
                                             "t_ant_dir=ND\r\n<RX_STATION>\r\nt_geo_type=ZONE\r\n"

@@ -270,7 +270,7 @@ TEST_F(NoticeKeys, RemarksComeFirstInEveryTypeWithCrLfLineEnds) {
     for (NoticeType type : common::kNoticeTypes) {
         open(type);
         fill({{"stnCls", ""}, {"TxtRemarks", "first line\nsecond line"}, {"natSrv1", "CV"}});
-        std::string text = writer::fillNtcVal(*form);
+        std::string text = writer::fillNtcVal(*form).value();
         std::string expected = "first line\r\nsecond line\r\n";
         if (type == NoticeType::T14) expected += "t_fragment=NTFD_RR\r\n";
         expected += "t_nat_srv=CV\r\n";

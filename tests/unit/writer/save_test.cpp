@@ -44,8 +44,8 @@ TEST_F(Save, AFileThatCannotBeCreatedLeavesTheNameEditable) {
     EXPECT_EQ(lastBox().icon, ui::Icon::Exclamation);
     EXPECT_EQ(lastBox().title, "Error");
     EXPECT_TRUE(host.fs.files.empty());
-    EXPECT_FALSE(form->state.outputFileOpen);
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_FALSE(form->state.outputFileOpen());
+    EXPECT_TRUE(stopped);
     EXPECT_FALSE(form->box("FicheroOut").locked());
     EXPECT_EQ(focused(), "FicheroOut");
     EXPECT_EQ(text("trgadmRefID"), "OLD1");
@@ -79,10 +79,10 @@ TEST_F(Save, AHeadThatCannotBeWrittenLeavesNoFileOpen) {
     ASSERT_FALSE(host.boxes.empty());
     EXPECT_EQ(lastBox().text, "The output file " + text("FicheroOut") +
                                   " could not be written: No space left on device");
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_FALSE(form->box("FicheroOut").locked());
     EXPECT_EQ(focused(), "FicheroOut");
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_TRUE(stopped);
 }
 
 TEST_F(Save, ANoticeThatCannotBeWrittenStaysOnScreen) {
@@ -105,12 +105,12 @@ TEST_F(Save, ANoticeThatCannotBeWrittenStaysOnScreen) {
     EXPECT_EQ(form->state.pendingAntennaText, pending);
     EXPECT_EQ(text("NtcCount"), "2");
     EXPECT_EQ(form->state.noticeCounter, 2);
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_TRUE(stopped);
 
     // Finish stops on the same failure and keeps the form open.
     click("Finish");
     EXPECT_FALSE(window().isClosed());
-    EXPECT_TRUE(form->state.outputFileOpen);
+    EXPECT_TRUE(form->state.outputFileOpen());
 
     host.fs.failWrites.clear();
     click("Finish");
@@ -127,8 +127,8 @@ TEST_F(Save, ATailThatCannotBeWrittenKeepsTheFormOpen) {
     host.fs.failWrites = "Input/output error";
     click("Finish");
     EXPECT_FALSE(window().isClosed());
-    EXPECT_TRUE(form->state.outputFileOpen);
-    EXPECT_TRUE(form->state.keepEditing);
+    EXPECT_TRUE(form->state.outputFileOpen());
+    EXPECT_TRUE(stopped);
     EXPECT_EQ(lastBox().text, "The output file " + text("FicheroOut") +
                                   " could not be written: Input/output error");
 }
@@ -161,7 +161,7 @@ TEST_F(Save, AFailedCloseIsToldAndTheRunEnds) {
     EXPECT_EQ(lastBox().text, "The output file " + text("FicheroOut") +
                                   " could not be written: Input/output error");
     EXPECT_TRUE(window().isClosed());
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_EQ(file(),
               kHeadT12 + withdrawBlock("OLD1") + "<TAIL>\r\nt_num_notices = 1\r\n</TAIL>\r\n\r\n");
 }
@@ -182,13 +182,36 @@ TEST_F(Save, AnExistingFileIsReplacedOnlyOnRequest) {
     EXPECT_EQ(lastBox().defaultAnswer, ui::Answer::No);
     EXPECT_FALSE(lastBox().title.has_value());
     EXPECT_EQ(host.fs.files.at(name), "earlier run");
-    EXPECT_TRUE(form->state.keepEditing);
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_EQ(focused(), "FicheroOut");
 
     host.answers.push_back(ui::Answer::Yes);
     click("Next");
     EXPECT_EQ(host.fs.files.at(name), kHeadT12 + withdrawBlock("OLD1"));
+}
+
+// The check finds no intent; the save tells the operator, with the same box in
+// every form and language, and keeps the notice on screen.
+TEST_F(Save, ANoticeWithoutIntentTellsTheOperatorAndKeepsItOnScreen) {
+    for (NoticeType type : {NoticeType::T11, NoticeType::T12, NoticeType::T13, NoticeType::T14}) {
+        for (const char* language : {"E", "F", "S"}) {
+            SCOPED_TRACE(std::string(common::typeText(type)) + " " + language);
+            open(type, language);
+            fill({{"nAdm", "XYZ"}, {"trgadmRefID", "OLD1"}});
+            click("Next");
+            EXPECT_EQ(host.take(),
+                      (std::vector<std::string>{"beep", "box An intent has to be selected"}));
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(lastBox().title, std::optional<std::string>("Error"));
+            EXPECT_EQ(lastBox().icon, ui::Icon::Exclamation);
+            EXPECT_EQ(lastBox().buttons, ui::Buttons::Ok);
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(text("trgadmRefID"), "OLD1");
+            EXPECT_EQ(form->state.noticeCounter, 1);
+            host.fs.files.clear();
+        }
+    }
 }
 
 TEST_F(Save, UnitsHemispheresAndFrequenciesMustBeWritable) {
@@ -225,7 +248,7 @@ TEST_F(Save, UnitsHemispheresAndFrequenciesMustBeWritable) {
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().title, "Error");
         EXPECT_EQ(focused(), c.focus);
-        EXPECT_TRUE(form->state.keepEditing);
+        EXPECT_TRUE(stopped);
         // The file was created with its head before the check refused.
         EXPECT_EQ(file(), kHeadT12);
         host.fs.files.clear();
@@ -263,11 +286,11 @@ TEST_F(Save, ClosingTheWindowDuringARefusedSaveKeepsTheForm) {
     EXPECT_EQ(lastBox().text, "The units for the frequency must be selected");
     EXPECT_EQ(text("freq"), "100");
     EXPECT_EQ(text("trgadmRefID"), "OLD2");
-    EXPECT_TRUE(form->state.outputFileOpen);
+    EXPECT_TRUE(form->state.outputFileOpen());
 
     fill({{"Units1", "M"}});
     EXPECT_TRUE(window().operatorClose());
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_NE(file().find("t_num_notices = 2\r\n"), std::string::npos);
 }
 
@@ -276,7 +299,7 @@ TEST_F(Save, TheProgramEndClosesAFileLeftOpen) {
     typeWithdrawNotice("OLD1");
     click("Next");
     app.endProgram();
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_EQ(file(),
               kHeadT12 + withdrawBlock("OLD1") + "<TAIL>\r\nt_num_notices = 1\r\n</TAIL>\r\n\r\n");
 }
@@ -286,7 +309,7 @@ TEST_F(Save, TheProgramEndClosesAHeadOnlyFileWithoutTail) {
     fill({{"nAdm", "XYZ"}});
     click("Next");
     app.endProgram();
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_EQ(file(), kHeadT12);
 }
 

@@ -129,12 +129,13 @@ TEST_F(TornWrites, AFolderAsTheNameIsRefusedAtOnce) {
     open(NoticeType::T11);
     fill({{"nAdm", "XYZ"}, {"FicheroOut", "reports"}});
     click("Next");
-    EXPECT_EQ(host.take(), (std::vector<std::string>{"beep", "box The output file reports could "
-                                                             "not be created: a folder has this name"}));
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "box The output file reports could "
+                                                "not be created: a folder has this name"}));
     EXPECT_EQ(host.boxes.back().icon, ui::Icon::Exclamation);
     EXPECT_EQ(focused(), "FicheroOut");
-    EXPECT_TRUE(form->state.keepEditing);
-    EXPECT_FALSE(form->state.outputFileOpen);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(form->state.outputFileOpen());
     EXPECT_FALSE(form->box("FicheroOut").locked());
     EXPECT_EQ(host.fs.files.size(), 0u);
 }

@@ -14,9 +14,12 @@ namespace vek::test {
 class WriterFixture : public FormFixture {
 public:
     writer::NoticeWriter writer;
+    // Whether the last Next or Finish stopped (refused, or the operator went
+    // back to edit), as its command returned it.
+    bool stopped = false;
 
     forms::NoticeForm& open(common::NoticeType type, const std::string& language = "E") {
-        return FormFixture::open(type, language, {&writer});
+        return FormFixture::open(type, language, {&writer, &outcomes_});
     }
 
     // Sets box texts as the program would (no field rule runs).
@@ -32,6 +35,23 @@ public:
     // The bytes of the one file the form wrote.
     const std::string& file() { return host.fs.files.at(text("FicheroOut")); }
     bool hasFile() { return host.fs.files.count(text("FicheroOut")) != 0; }
+
+private:
+    // The writer's Next and Finish, keeping what they came to.
+    class Outcomes : public forms::FormBehaviour {
+    public:
+        explicit Outcomes(WriterFixture& fixture) : fixture_(fixture) {}
+        void attach(forms::NoticeForm& form) override {
+            form.commands.next = [this, &form] {
+                fixture_.stopped = writer::nextClick(form) == writer::Saved::Stopped;
+            };
+            form.commands.finish = [this, &form] { fixture_.stopped = !writer::finishClick(form); };
+        }
+
+    private:
+        WriterFixture& fixture_;
+    };
+    Outcomes outcomes_{*this};
 };
 
 } // namespace vek::test
