@@ -6,6 +6,7 @@
 #include "checks/key_rules.hpp"
 #include "checks/notice_checks.hpp"
 #include "common/coordinates.hpp"
+#include "forms/designs.hpp"
 
 #include <array>
 #include <string>
@@ -52,7 +53,7 @@ const std::vector<KeyRule> kAntennaRules{
 // the tests of the chosen geometry ask for present coordinates.
 struct AreaRule {
     bool (*due)(const Area&);
-    std::array<std::string_view, 4> lines; // T11, T12, T13, T14; "" where the type has none
+    common::PerType<std::string_view> lines; // "" where the type has none
 };
 
 bool radiusTyped(const Area& area) {
@@ -133,7 +134,7 @@ const std::vector<AreaRule> kCircleRules{
 
 void addAreaRules(Findings& findings, const Area& area, const std::vector<AreaRule>& rules) {
     for (const AreaRule& rule : rules) {
-        std::string_view line = rule.lines[static_cast<std::size_t>(area.type)];
+        std::string_view line = rule.lines[area.type];
         if (!line.empty() && rule.due(area)) findings.add(line);
     }
 }
@@ -227,7 +228,7 @@ KeyCheck missingAntennaKeys(forms::NoticeForm& form, const Area& area) {
         break;
     case AreaGeometry::Multipoint:
         addAreaRules(findings, area, kMultipointRules);
-        if (area.type == NoticeType::T11)
+        if (forms::formDesign(area.type).differences.areaSixthRow)
             addPointsT11(findings, area);
         else
             addPointsT12(findings, area);

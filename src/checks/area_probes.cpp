@@ -2,6 +2,7 @@
 
 #include "checks/key_rules.hpp"
 #include "common/coordinates.hpp"
+#include "forms/designs.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,7 @@ using forms::FieldId;
 namespace {
 
 constexpr int kZones = 24;
-constexpr int kBoxRowsT11 = 5; // row 6 of T11 is made of lists
-constexpr int kPointsT12 = 6;
+constexpr int kRowCount = 6; // the sixth of T11 is made of lists
 
 // The boxes of one row, numbered as the row; the sixth row's are lists.
 struct RowFields {
@@ -35,7 +35,7 @@ RowFields rowFields(int row) {
 // Rows 1 to 6; index 0 is row 1.
 const std::vector<RowFields> kRows = [] {
     std::vector<RowFields> rows;
-    for (int row = 1; row <= kPointsT12; ++row)
+    for (int row = 1; row <= kRowCount; ++row)
         rows.push_back(rowFields(row));
     return rows;
 }();
@@ -57,9 +57,13 @@ bool anyTyped(forms::NoticeForm& form, const std::array<FieldId, 4>& boxes) {
                        [&](FieldId box) { return !form.text(box).empty(); });
 }
 
-AreaRow readRow(forms::NoticeForm& form, const RowFields& fields) {
+const forms::FormDifferences& shape(NoticeType type) {
+    return forms::formDesign(type).differences;
+}
+
+AreaRow readRow(forms::NoticeForm& form, const RowFields& fields, bool station) {
     AreaRow row;
-    if (form.type() == NoticeType::T11) {
+    if (station) {
         row.site = form.text(fields.site);
         row.country = form.text(fields.country);
         row.noiseTemperature = form.text(fields.noiseTemperature);
@@ -77,14 +81,18 @@ AreaRow sixthRowEntry(const std::array<ui::ComboBox*, 11>& lists, int index) {
 }
 
 void readSixthRow(forms::NoticeForm& form, Area& area) {
-    const RowFields& fields = kRows[kPointsT12 - 1];
-    const std::array<ui::ComboBox*, 11> lists{
-        &form.combo(fields.site),         &form.combo(fields.country),
-        &form.combo(fields.noiseTemperature), &form.combo(fields.longitude[0]),
-        &form.combo(fields.longitude[1]), &form.combo(fields.longitude[2]),
-        &form.combo(fields.longitude[3]), &form.combo(fields.latitude[0]),
-        &form.combo(fields.latitude[1]),  &form.combo(fields.latitude[2]),
-        &form.combo(fields.latitude[3])};
+    const RowFields& fields = kRows[kRowCount - 1];
+    const std::array<ui::ComboBox*, 11> lists{&form.combo(fields.site),
+                                              &form.combo(fields.country),
+                                              &form.combo(fields.noiseTemperature),
+                                              &form.combo(fields.longitude[0]),
+                                              &form.combo(fields.longitude[1]),
+                                              &form.combo(fields.longitude[2]),
+                                              &form.combo(fields.longitude[3]),
+                                              &form.combo(fields.latitude[0]),
+                                              &form.combo(fields.latitude[1]),
+                                              &form.combo(fields.latitude[2]),
+                                              &form.combo(fields.latitude[3])};
     area.sixthRowStations = std::max(lists[0]->count(), lists[1]->count());
     area.sixthRowPoints = std::max(lists[3]->count(), lists[7]->count());
     const int last = std::max(area.sixthRowStations, area.sixthRowPoints);
@@ -105,23 +113,18 @@ bool hasStation(const AreaRow& row) {
 }
 
 bool zoneOrCircle(const Area& area) {
-    return area.type == NoticeType::T12 || area.type == NoticeType::T13;
+    return shape(area.type).areaZonesAndCircle;
 }
 
 } // namespace
 
 AreaGeometry areaGeometry(forms::NoticeForm& form) {
-    switch (form.type()) {
-    case NoticeType::T11:
-        return form.selected(kMultipoint) ? AreaGeometry::Multipoint : AreaGeometry::Point;
-    case NoticeType::T12:
-        if (form.selected(kZone)) return AreaGeometry::Zone;
-        return form.selected(kMultipoint) ? AreaGeometry::Multipoint : AreaGeometry::Circle;
-    case NoticeType::T13:
-        return form.selected(kZone) ? AreaGeometry::Zone : AreaGeometry::Circle;
-    case NoticeType::T14:
-        break;
-    }
+    // Each option is read only on a form that has it, in this order.
+    const forms::FormDifferences& area = shape(form.type());
+    if (area.areaZonesAndCircle && form.selected(kZone)) return AreaGeometry::Zone;
+    if (area.areaRows > 0 && form.selected(kMultipoint)) return AreaGeometry::Multipoint;
+    if (area.areaStations) return AreaGeometry::Point;
+    if (area.areaZonesAndCircle) return AreaGeometry::Circle;
     return AreaGeometry::None;
 }
 
@@ -129,13 +132,12 @@ Area readArea(forms::NoticeForm& form) {
     Area area;
     area.type = form.type();
     area.geometry = areaGeometry(form);
-    if (area.type == NoticeType::T11 || area.type == NoticeType::T12) {
-        const int rows = area.type == NoticeType::T11 ? kBoxRowsT11 : kPointsT12;
-        area.rows.reserve(static_cast<std::size_t>(rows));
-        for (int row = 0; row < rows; ++row)
-            area.rows.push_back(readRow(form, kRows[static_cast<std::size_t>(row)]));
-    }
-    if (area.type == NoticeType::T11) readSixthRow(form, area);
+    const forms::FormDifferences& differences = shape(area.type);
+    area.rows.reserve(static_cast<std::size_t>(differences.areaRows));
+    for (int row = 0; row < differences.areaRows; ++row)
+        area.rows.push_back(
+            readRow(form, kRows[static_cast<std::size_t>(row)], differences.areaStations));
+    if (differences.areaSixthRow) readSixthRow(form, area);
     if (zoneOrCircle(area)) {
         area.zones.reserve(kZoneBoxes.size());
         for (FieldId zone : kZoneBoxes)
@@ -154,7 +156,7 @@ Area readArea(forms::NoticeForm& form) {
 // bound it: at that index those lists are past their end, but the other lists
 // of the row may still hold an entry there.
 bool pointNotEmpty(const Area& area) {
-    if (area.type != NoticeType::T11) return false;
+    if (!shape(area.type).areaStations) return false;
     if (std::any_of(area.rows.begin(), area.rows.end(), hasStation)) return true;
     for (int k = 0; k <= area.sixthRowStations; ++k)
         if (hasStation(area.sixthRow[static_cast<std::size_t>(k)])) return true;
@@ -162,9 +164,8 @@ bool pointNotEmpty(const Area& area) {
 }
 
 bool multiNotEmpty(const Area& area) {
-    if (area.type != NoticeType::T11 && area.type != NoticeType::T12) return false;
     if (std::any_of(area.rows.begin(), area.rows.end(), hasPoint)) return true;
-    if (area.type != NoticeType::T11) return false;
+    if (!shape(area.type).areaSixthRow) return false;
     for (int k = 0; k <= area.sixthRowPoints; ++k)
         if (hasPoint(area.sixthRow[static_cast<std::size_t>(k)])) return true;
     return false;
@@ -211,25 +212,12 @@ void addAreaProbeNames(forms::NameUses& uses, NoticeType type) {
         forms::addNames(uses, "area circle", forms::Use::Text, kCentreLongitude);
         forms::addNames(uses, "area circle", forms::Use::Text, kCentreLatitude);
     };
-    switch (type) {
-    case NoticeType::T11:
-        for (int row = 0; row < kBoxRowsT11; ++row)
-            addRow(kRows[static_cast<std::size_t>(row)], true, forms::Use::Text);
-        addRow(kRows[kPointsT12 - 1], true, forms::Use::List);
-        forms::addName(uses, "area options", forms::Use::Option, kMultipoint);
-        break;
-    case NoticeType::T12:
-        for (const RowFields& point : kRows)
-            addRow(point, false, forms::Use::Text);
-        forms::addName(uses, "area options", forms::Use::Option, kMultipoint);
-        addZonesAndCircle();
-        break;
-    case NoticeType::T13:
-        addZonesAndCircle();
-        break;
-    case NoticeType::T14:
-        break;
-    }
+    const forms::FormDifferences& area = shape(type);
+    for (int row = 0; row < area.areaRows; ++row)
+        addRow(kRows[static_cast<std::size_t>(row)], area.areaStations, forms::Use::Text);
+    if (area.areaSixthRow) addRow(kRows[kRowCount - 1], true, forms::Use::List);
+    if (area.areaRows > 0) forms::addName(uses, "area options", forms::Use::Option, kMultipoint);
+    if (area.areaZonesAndCircle) addZonesAndCircle();
 }
 
 } // namespace vek::checks

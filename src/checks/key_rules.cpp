@@ -12,24 +12,13 @@ const FormKeys& formKeys(NoticeType type) {
     // T14 has a provision option too, but no notice check asks for it: it is
     // set at load and the operator cannot clear it. T13 may name the recorded
     // assignment by the notice's own identifier as well.
-    static const FormKeys t11{
-        {"Prov1", "Prov2"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}};
-    static const FormKeys t12{
-        {"Prov1", "Prov2", "prov4"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}};
-    static const FormKeys t13{
-        {"Prov1", "Prov2"}, {"admRefID", "trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}};
-    static const FormKeys t14{{}, {"trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}};
-    switch (type) {
-    case NoticeType::T11:
-        return t11;
-    case NoticeType::T12:
-        return t12;
-    case NoticeType::T13:
-        return t13;
-    case NoticeType::T14:
-        return t14;
-    }
-    return t11;
+    static const common::PerType<FormKeys> keys{{{
+        {{"Prov1", "Prov2"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}},
+        {{"Prov1", "Prov2", "prov4"}, {"trgadmRefID"}, {"pwrtype", "antDir", "pwrant", "radiated"}},
+        {{"Prov1", "Prov2"}, {"admRefID", "trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}},
+        {{}, {"trgadmRefID"}, {"pwrtype", "pwrant", "radiated"}},
+    }}};
+    return keys[type];
 }
 
 bool isFilled(forms::NoticeForm& form, forms::FieldId box) {
@@ -60,7 +49,7 @@ void Findings::addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rul
                            [&](forms::FieldId box) { return isFilled(form, box); });
     };
     for (const KeyRule& rule : rules) {
-        std::string_view line = rule.lines[static_cast<std::size_t>(form.type())];
+        std::string_view line = rule.lines[form.type()];
         if (line.empty()) continue;
         if (rule.condition != nullptr && !rule.condition(form)) continue;
         if (std::none_of(rule.ways.begin(), rule.ways.end(), complete)) add(line);
@@ -70,7 +59,7 @@ void Findings::addRules(forms::NoticeForm& form, const std::vector<KeyRule>& rul
 void addNames(forms::NameUses& uses, std::string_view table, const std::vector<KeyRule>& rules,
               NoticeType type) {
     for (const KeyRule& rule : rules) {
-        if (rule.lines[static_cast<std::size_t>(type)].empty()) continue;
+        if (rule.lines[type].empty()) continue;
         for (const Way& way : rule.ways)
             forms::addNames(uses, table, forms::Use::Text, way);
     }

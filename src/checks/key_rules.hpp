@@ -24,7 +24,7 @@ struct KeyRule {
     std::vector<Way> ways;
     // The finding line of each notice type, in the order T11, T12, T13, T14,
     // without its line end; empty where the type has no such rule.
-    std::array<std::string_view, 4> lines;
+    common::PerType<std::string_view> lines;
     bool (*condition)(forms::NoticeForm&) = nullptr;
 };
 

@@ -15,4 +15,9 @@ inline Language languageOf(std::string_view code) {
     return Language::English;
 }
 
+// The title of an error box in a language: "Erreur" in French, else "Error".
+inline const char* errorTitle(Language language) {
+    return language == Language::French ? "Erreur" : "Error";
+}
+
 } // namespace vek::common

@@ -26,10 +26,10 @@ RuleBook build(common::NoticeType type) {
 } // namespace
 
 const RuleBook& ruleBook(common::NoticeType type) {
-    static const std::array<RuleBook, 4> books = {
-        build(common::NoticeType::T11), build(common::NoticeType::T12),
-        build(common::NoticeType::T13), build(common::NoticeType::T14)};
-    return books[static_cast<std::size_t>(type)];
+    static const common::PerType<RuleBook> books{
+        {build(common::NoticeType::T11), build(common::NoticeType::T12),
+         build(common::NoticeType::T13), build(common::NoticeType::T14)}};
+    return books[type];
 }
 
 forms::NameUses namesUsed(common::NoticeType type) {

@@ -3,6 +3,7 @@
 #include "common/numbers.hpp"
 #include "common/session.hpp"
 #include "common/value_checks.hpp"
+#include "forms/designs.hpp"
 #include "ui/text.hpp"
 
 namespace vek::fields {
@@ -78,7 +79,7 @@ Test custom(std::function<bool(RuleContext&)> passes, Message message) {
 }
 
 Style defaultStyle(common::NoticeType type) {
-    return type == common::NoticeType::T11 ? Style::Error : Style::Plain;
+    return forms::formDesign(type).differences.ruleBoxesAreErrors ? Style::Error : Style::Plain;
 }
 
 void refuse(forms::NoticeForm& form, Style style, const Message& message, bool beep) {
@@ -94,10 +95,9 @@ void refuse(forms::NoticeForm& form, Style style, const Message& message, bool b
         break;
     case Style::LanguageError:
         box.icon = ui::Icon::Exclamation;
-        box.title = "Error";
+        box.title = common::errorTitle(form.session().language());
         switch (form.session().language()) {
         case common::Language::French:
-            box.title = "Erreur";
             box.text = message.french;
             break;
         case common::Language::Spanish:

@@ -17,6 +17,21 @@ const FormDesign& designT11() {
     static const FormDesign design{
         .type = NoticeType::T11,
         .designTitle = "T11 Terrestrial Transmitting Station (TX) in the Fixed Service (RR Appendix 4, Annexes 1A and 1b)",
+        .differences =
+            {
+                .resetClearsAntennaFirst = true,
+                .keepsNoticeErrors = true,
+                .keepsAntennaErrors = true,
+                .noticeQuestion = "Do you want to edit the notice section?",
+                .antennaQuestion = "Do you want to edit the antenna section?",
+                .antennaBoxTitle = "Missing Keys - Antenna",
+                .refusalTitleFollowsLanguage = true,
+                .ruleBoxesAreErrors = true,
+                .hasRotation = true,
+                .areaRows = 5,
+                .areaStations = true,
+                .areaSixthRow = true,
+            },
         .controls = join({
             sections(),
             // Notice section, one plain frame per row.

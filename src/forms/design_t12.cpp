@@ -21,6 +21,7 @@ const FormDesign& designT12() {
     static const FormDesign design{
         .type = NoticeType::T12,
         .designTitle = "T12 Terrestrial Transmitting Station (TX) (except FX, LF/MF/VHF/UHF BC and Typical stations)",
+        .differences = {.hasRotation = true, .areaRows = 6, .areaZonesAndCircle = true},
         .controls = join({
             sections(),
             // Notice section, one plain frame per row.

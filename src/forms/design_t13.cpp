@@ -20,6 +20,7 @@ const FormDesign& designT13() {
     static const FormDesign design{
         .type = NoticeType::T13,
         .designTitle = "T13 Terrestrial Receiving Land Station (RX)  (RR Appendix 4, Annexes 1A and 1B)",
+        .differences = {.areaZonesAndCircle = true, .areaTag = "TX_STATION"},
         .controls = join({
             sections(),
             // Notice section, one plain frame per row.

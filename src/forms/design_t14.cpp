@@ -22,6 +22,7 @@ const FormDesign& designT14() {
     static const FormDesign design{
         .type = NoticeType::T14,
         .designTitle = "T14 Terrestrial Typical Transmitting Station (TP)  (RR Appendix 4, Annexes 1A and 1B)",
+        .differences = {.blankLineAfterNotice = true},
         .controls = join({
             sections(),
             // Notice section, one plain frame per row.

@@ -49,9 +49,46 @@ struct ControlDesign {
     std::vector<int> tokenColumns;
 };
 
+// What the forms do differently beyond their controls and rule texts, declared
+// once with each form's design and read where it matters, so that no command
+// asks which form it is on.
+struct FormDifferences {
+    // Reset clears the antenna section before the notice section (the order
+    // decides which rules the emptied boxes run, and in which order).
+    bool resetClearsAntennaFirst = false;
+    // A notice or antenna written with missing keys keeps them in an error block.
+    bool keepsNoticeErrors = false;
+    bool keepsAntennaErrors = false;
+    // The save's missing-keys boxes: the question under the notice's and the
+    // antenna's findings, and the antenna box's title.
+    const char* noticeQuestion = "Do you want to edit the notice?";
+    const char* antennaQuestion = "Do you want to edit the antenna?";
+    const char* antennaBoxTitle = "Missing Keys";
+    // A refused save is titled in the chosen language ("Erreur" in French);
+    // otherwise "Error" always.
+    bool refusalTitleFollowsLanguage = false;
+    // A field rule's refusal is an exclamation box titled "Error"; otherwise a
+    // plain box without title.
+    bool ruleBoxesAreErrors = false;
+    // A line end after "</NOTICE>": an empty line between notices in the file.
+    bool blankLineAfterNotice = false;
+    // The antenna section has the rotation block.
+    bool hasRotation = false;
+    // The receiving (T13: transmitting) area of the antenna section: its rows of
+    // boxes (T11's station rows, T12's points), whether they are stations with a
+    // site, a country and a noise temperature, T11's sixth row of lists, the
+    // zones and circle, and the tag of its blocks.
+    int areaRows = 0;
+    bool areaStations = false;
+    bool areaSixthRow = false;
+    bool areaZonesAndCircle = false;
+    const char* areaTag = "RX_STATION";
+};
+
 struct FormDesign {
     NoticeType type = NoticeType::T11;
     std::string designTitle;
+    FormDifferences differences;
     std::vector<ControlDesign> controls;
 
     // Boxes whose text InitalizeNotice empties (T12's station-class list keeps its

@@ -184,7 +184,7 @@ void NoticeForm::formLoad() {
 }
 
 void NoticeForm::newClick() {
-    if (design_.type == NoticeType::T11) {
+    if (design_.differences.resetClearsAntennaFirst) {
         InitalizeAntenna();
         InitalizeNotice();
     } else {

@@ -13,7 +13,7 @@ Program::Program(ui::Application& app) : session_(app) {
         auto form = std::make_unique<forms::NoticeForm>(session_, forms::formDesign(type));
         for (auto& behaviour : behaviours_)
             form->addBehaviour(*behaviour);
-        forms_[static_cast<std::size_t>(type)] = std::move(form);
+        forms_[type] = std::move(form);
     }
     startup_ = std::make_unique<StartupWindow>(
         session_, [this](common::NoticeType type) { noticeForm(type).open(); });
@@ -22,7 +22,7 @@ Program::Program(ui::Application& app) : session_(app) {
 Program::~Program() = default;
 
 forms::NoticeForm& Program::noticeForm(common::NoticeType type) {
-    return *forms_[static_cast<std::size_t>(type)];
+    return *forms_[type];
 }
 
 void Program::run() {

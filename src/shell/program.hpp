@@ -28,7 +28,7 @@ public:
 
 private:
     common::Session session_;
-    std::array<std::unique_ptr<forms::NoticeForm>, 4> forms_;
+    common::PerType<std::unique_ptr<forms::NoticeForm>> forms_;
     std::vector<std::unique_ptr<forms::FormBehaviour>> behaviours_;
     std::unique_ptr<StartupWindow> startup_;
 };

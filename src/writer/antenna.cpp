@@ -54,7 +54,7 @@ const forms::FieldId kRotationFrom("max_fr");
 const forms::FieldId kRotationTo("max_to");
 
 std::string rotationBlock(forms::NoticeForm& form) {
-    if (form.type() != NoticeType::T11 && form.type() != NoticeType::T12) return {};
+    if (!form.design().differences.hasRotation) return {};
     const std::string& from = form.text(kRotationFrom);
     const std::string& to = form.text(kRotationTo);
     if (form.text(kRotation).empty() && from.empty() && to.empty()) return {};
@@ -93,23 +93,22 @@ std::optional<std::string> fillAntenna(forms::NoticeForm& form) {
     if (check.complete()) return antennaSection(form, area);
     const std::string& result = check.missing;
 
-    const bool t11 = form.type() == NoticeType::T11;
+    const forms::FormDifferences& differences = form.design().differences;
     form.beep();
-    const ui::Answer answer =
-        form.messageBox({.text = result + (t11 ? "Do you want to edit the antenna section?"
-                                               : "Do you want to edit the antenna?"),
-                         .title = t11 ? "Missing Keys - Antenna" : "Missing Keys",
-                         .icon = ui::Icon::Question,
-                         .buttons = ui::Buttons::YesNo,
-                         .defaultAnswer = ui::Answer::Yes});
+    const ui::Answer answer = form.messageBox({.text = result + differences.antennaQuestion,
+                                               .title = differences.antennaBoxTitle,
+                                               .icon = ui::Icon::Question,
+                                               .buttons = ui::Buttons::YesNo,
+                                               .defaultAnswer = ui::Answer::Yes});
     if (answer == ui::Answer::Yes) {
         // The whole save stops; every box and the pending sections stay.
         return std::nullopt;
     }
-    // Only T11 keeps the list with the antenna; the other forms write it as if
-    // it were complete, and so write nothing when it gives no text (a radius left
-    // under Zone, say): an empty section would say nothing.
-    if (t11) return antennaSection(form, area, antennaErrorBlock(form.state.noticeCounter, result));
+    // A form that keeps no antenna errors writes the antenna as if it were
+    // complete, and so writes nothing when it gives no text (a radius left under
+    // Zone, say): an empty section would say nothing.
+    if (differences.keepsAntennaErrors)
+        return antennaSection(form, area, antennaErrorBlock(form.state.noticeCounter, result));
     const std::string values = fillAntVal(form, area);
     return values.empty() ? std::string() : framed(values, "");
 }

@@ -1,6 +1,7 @@
 #include "writer/area.hpp"
 
 #include "checks/area_probes.hpp"
+#include "forms/designs.hpp"
 #include "writer/format.hpp"
 
 namespace vek::writer {
@@ -12,8 +13,8 @@ std::string line(std::string_view text) {
 }
 
 std::string stationTag(common::NoticeType type, bool closing) {
-    std::string tag = type == common::NoticeType::T13 ? "TX_STATION>" : "RX_STATION>";
-    return line((closing ? "</" : "<") + tag);
+    const std::string tag = forms::formDesign(type).differences.areaTag;
+    return line((closing ? "</" : "<") + tag + ">");
 }
 
 std::string station(const checks::AreaRow& row) {
@@ -50,7 +51,7 @@ std::string multipoint(const checks::Area& area) {
     std::string points;
     for (const checks::AreaRow& row : area.rows)
         points += point(row);
-    if (area.type != common::NoticeType::T11) return multipoint("", points);
+    if (!forms::formDesign(area.type).differences.areaSixthRow) return multipoint("", points);
     for (int index = 0; index < area.sixthRowPoints; ++index)
         points += point(area.sixthRow[static_cast<std::size_t>(index)]);
     return multipoint(area.rows.front().noiseTemperature, points);

@@ -135,17 +135,8 @@ const NoticeKeys kT14{
 // clang-format on
 
 const NoticeKeys& noticeKeysOf(common::NoticeType type) {
-    switch (type) {
-    case common::NoticeType::T11:
-        return kT11;
-    case common::NoticeType::T12:
-        return kT12;
-    case common::NoticeType::T13:
-        return kT13;
-    case common::NoticeType::T14:
-        return kT14;
-    }
-    return kT11;
+    static const common::PerType<const NoticeKeys*> keys{{&kT11, &kT12, &kT13, &kT14}};
+    return *keys[type];
 }
 
 const forms::FieldId kAdd("Int_Add");

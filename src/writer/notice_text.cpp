@@ -55,16 +55,16 @@ std::string noticeErrorHeader(std::int32_t counter) {
 }
 
 std::optional<std::string> fillNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
-    const bool t11 = form.type() == common::NoticeType::T11;
+    const forms::FormDifferences& differences = form.design().differences;
     const std::optional<std::string> values = fillNtcVal(form);
     if (!values) return std::nullopt;
     std::string block = std::string("<NOTICE>") + kCrLf;
     block += formatKeyLine("t_notice_type", common::typeText(form.type()));
     block += *values;
-    if (t11 && !keptMissingKeys.empty())
+    if (differences.keepsNoticeErrors && !keptMissingKeys.empty())
         block += noticeErrorHeader(form.state.noticeCounter) + keptMissingKeys;
     block += "</NOTICE>";
-    if (form.type() == common::NoticeType::T14) block += kCrLf;
+    if (differences.blankLineAfterNotice) block += kCrLf;
     return block;
 }
 

@@ -9,11 +9,11 @@
 
 namespace vek::writer {
 
-// The block from "<NOTICE>" to "</NOTICE>" (T14: and a line end), with the
-// notice's missing keys that the operator chose to keep (T11 writes them in an
-// error block), or nullopt when the operator chose, while it was built, to go
-// back and edit. Changes no box: the save clears the sections once the block is
-// in the file.
+// The block from "<NOTICE>" to "</NOTICE>" (and a line end where the form has
+// a blank line after a notice), with the notice's missing keys that the
+// operator chose to keep where the form keeps them in an error block, or nullopt when the operator
+// chose, while it was built, to go back and edit. Changes no box: the save clears the sections once
+// the block is in the file.
 std::optional<std::string> fillNotice(forms::NoticeForm& form,
                                       const std::string& keptMissingKeys = {});
 

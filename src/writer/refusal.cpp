@@ -3,10 +3,10 @@
 namespace vek::writer {
 
 std::string refusalTitle(forms::NoticeForm& form) {
-    if (form.type() == common::NoticeType::T11 &&
-        form.session().language() == common::Language::French)
-        return "Erreur";
-    return "Error";
+    const common::Language language = form.design().differences.refusalTitleFollowsLanguage
+                                          ? form.session().language()
+                                          : common::Language::English;
+    return common::errorTitle(language);
 }
 
 void refuseSave(forms::NoticeForm& form, const std::string& message, const std::string& focusName) {

@@ -8,7 +8,8 @@
 
 namespace vek::writer {
 
-// "Erreur" on the T11 form when French is chosen, "Error" otherwise.
+// "Erreur" when French is chosen on a form whose refusals follow the language,
+// "Error" otherwise.
 std::string refusalTitle(forms::NoticeForm& form);
 
 // Refuses the save with a message; an empty focus name leaves the focus alone. A

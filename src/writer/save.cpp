@@ -74,11 +74,6 @@ bool lettersPresent(forms::NoticeForm& form) {
 const forms::FieldId kAdministration("nAdm");
 const forms::FieldId kNoticeCount("NtcCount");
 
-const char* noticeQuestion(forms::NoticeForm& form) {
-    return form.type() == common::NoticeType::T11 ? "Do you want to edit the notice section?"
-                                                  : "Do you want to edit the notice?";
-}
-
 // Writes the notice on screen with the missing keys the operator chose to keep;
 // the sections are cleared only once it is in the file.
 Saved writeNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
@@ -117,18 +112,18 @@ Saved nextClick(forms::NoticeForm& form) {
     case checks::KeyCheck::Verdict::Judged:
         break;
     }
-    std::string keptMissingKeys;
     if (!check.complete()) {
         form.beep();
-        ui::Answer answer = form.messageBox({.text = check.missing + noticeQuestion(form),
-                                             .title = "Missing Keys - Notice",
-                                             .icon = ui::Icon::Question,
-                                             .buttons = ui::Buttons::YesNo,
-                                             .defaultAnswer = ui::Answer::Yes});
+        ui::Answer answer =
+            form.messageBox({.text = check.missing + form.design().differences.noticeQuestion,
+                             .title = "Missing Keys - Notice",
+                             .icon = ui::Icon::Question,
+                             .buttons = ui::Buttons::YesNo,
+                             .defaultAnswer = ui::Answer::Yes});
         if (answer == ui::Answer::Yes) return Saved::Stopped;
-        if (form.type() == common::NoticeType::T11) keptMissingKeys = check.missing;
     }
-    return writeNotice(form, keptMissingKeys);
+    // The missing keys the operator chose to keep go with the notice.
+    return writeNotice(form, check.missing);
 }
 
 bool finishClick(forms::NoticeForm& form) {
