@@ -38,6 +38,71 @@ ui::Align alignmentOf(const ControlDesign& design) {
     return ui::Align::Left;
 }
 
+ui::Control& makeFrame(ui::Container& parent, const ControlDesign& design) {
+    auto& frame = parent.add<ui::Frame>(design.name, design.element);
+    frame.setCaption(design.caption);
+    return frame;
+}
+
+ui::Control& makeLabel(ui::Container& parent, const ControlDesign& design) {
+    auto& label = parent.add<ui::Label>(design.name, design.element);
+    label.setCaption(design.caption);
+    label.setAlignment(alignmentOf(design));
+    return label;
+}
+
+// A text box, or a list box with its design entries.
+ui::Control& makeBox(ui::Container& parent, const ControlDesign& design) {
+    ui::TextBox* box = nullptr;
+    if (design.kind == ui::Kind::ComboBox) {
+        auto& combo = parent.add<ui::ComboBox>(design.name, design.element);
+        for (const auto& item : design.items)
+            combo.addItem(item);
+        box = &combo;
+    } else {
+        box = &parent.add<ui::TextBox>(design.name, design.element);
+    }
+    box->setMaxLength(design.maxLength);
+    box->setMultiLine((design.flags & MultiLine) != 0);
+    box->setAlignment(alignmentOf(design));
+    box->setText(design.text);
+    return *box;
+}
+
+ui::Control& makeOption(ui::Container& parent, const ControlDesign& design) {
+    auto& option = parent.add<ui::OptionButton>(design.name, design.element);
+    option.setCaption(design.caption);
+    if (design.flags & Selected) option.setValue(true);
+    return option;
+}
+
+ui::Control& makeButton(ui::Container& parent, const ControlDesign& design) {
+    auto& button = parent.add<ui::CommandButton>(design.name, design.element);
+    button.setCaption(design.caption);
+    return button;
+}
+
+ui::Control& makeControl(ui::Container& parent, const ControlDesign& design) {
+    switch (design.kind) {
+    case ui::Kind::Frame:
+        return makeFrame(parent, design);
+    case ui::Kind::Label:
+        return makeLabel(parent, design);
+    case ui::Kind::Line:
+        return parent.add<ui::Line>(design.name);
+    case ui::Kind::TextBox:
+    case ui::Kind::ComboBox:
+        return makeBox(parent, design);
+    case ui::Kind::OptionButton:
+        return makeOption(parent, design);
+    case ui::Kind::CommandButton:
+        return makeButton(parent, design);
+    case ui::Kind::Window:
+        break;
+    }
+    throw std::logic_error("a window inside a form");
+}
+
 } // namespace
 
 NoticeForm::NoticeForm(common::Session& session, const FormDesign& design)
@@ -49,63 +114,16 @@ void NoticeForm::build() {
     ui::Window& w = *window_;
     w.setTitle(design_.designTitle);
     w.look.background = kWindowGrey;
-    for (const ControlDesign& design : design_.controls) {
-        ui::Container& parent = containerOf(w, design);
-        ui::Control* made = nullptr;
-        switch (design.kind) {
-        case ui::Kind::Frame: {
-            auto& frame = parent.add<ui::Frame>(design.name, design.element);
-            frame.setCaption(design.caption);
-            made = &frame;
-            break;
-        }
-        case ui::Kind::Label: {
-            auto& label = parent.add<ui::Label>(design.name, design.element);
-            label.setCaption(design.caption);
-            label.setAlignment(alignmentOf(design));
-            made = &label;
-            break;
-        }
-        case ui::Kind::Line:
-            made = &parent.add<ui::Line>(design.name);
-            break;
-        case ui::Kind::TextBox:
-        case ui::Kind::ComboBox: {
-            ui::TextBox* box = nullptr;
-            if (design.kind == ui::Kind::ComboBox) {
-                auto& combo = parent.add<ui::ComboBox>(design.name, design.element);
-                for (const auto& item : design.items)
-                    combo.addItem(item);
-                box = &combo;
-            } else {
-                box = &parent.add<ui::TextBox>(design.name, design.element);
-            }
-            box->setMaxLength(design.maxLength);
-            box->setMultiLine((design.flags & MultiLine) != 0);
-            box->setAlignment(alignmentOf(design));
-            box->setText(design.text);
-            made = box;
-            break;
-        }
-        case ui::Kind::OptionButton: {
-            auto& option = parent.add<ui::OptionButton>(design.name, design.element);
-            option.setCaption(design.caption);
-            if (design.flags & Selected) option.setValue(true);
-            made = &option;
-            break;
-        }
-        case ui::Kind::CommandButton: {
-            auto& button = parent.add<ui::CommandButton>(design.name, design.element);
-            button.setCaption(design.caption);
-            made = &button;
-            break;
-        }
-        case ui::Kind::Window:
-            throw std::logic_error("a window inside a form");
-        }
-        applyLook(*made, design);
-    }
+    for (const ControlDesign& design : design_.controls)
+        applyLook(makeControl(containerOf(w, design), design), design);
+    bindHandlers();
+    findGroups();
+}
 
+// The buttons run the stored commands, the intent and geometry options show and
+// hide their groups, and closing the window asks the unload command.
+void NoticeForm::bindHandlers() {
+    ui::Window& w = *window_;
     auto bindClick = [&w](const char* name, std::function<void()> handler) {
         if (auto* button = dynamic_cast<ui::CommandButton*>(w.find(name)))
             button->onClick = std::move(handler);
@@ -131,7 +149,6 @@ void NoticeForm::build() {
     w.onUnload = [this](bool& cancel) {
         if (commands.unload) commands.unload(cancel);
     };
-    findGroups();
 }
 
 void NoticeForm::findGroups() {

@@ -102,6 +102,7 @@ private:
     };
 
     void build();
+    void bindHandlers();
     void findGroups();
     void formLoad();
     void newClick();
