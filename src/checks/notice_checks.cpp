@@ -15,23 +15,13 @@ const std::vector<forms::FieldId> kNoticeBoxes{
 
 constexpr std::string_view kAntennaLine = "   ANTENNA section";
 
-const forms::FieldId kAdd("Int_Add");
-const forms::FieldId kModify("Int_Mod");
-const forms::FieldId kSuppress("Int_Sup");
-const forms::FieldId kWithdraw("Int_Wdraw");
-
-bool intentChosen(forms::NoticeForm& form) {
-    return form.selected(kAdd) || form.selected(kModify) || form.selected(kSuppress) ||
-           form.selected(kWithdraw);
-}
-
 } // namespace
 
 KeyCheck missingKeys(forms::NoticeForm& form) {
     if (allEmpty(form, kNoticeBoxes)) return {.verdict = KeyCheck::Verdict::NothingEntered};
-    if (!intentChosen(form)) return {.verdict = KeyCheck::Verdict::NoIntent};
+    if (form.intent() == forms::Intent::None) return {.verdict = KeyCheck::Verdict::NoIntent};
 
-    if (form.selected(kAdd) || form.selected(kModify)) {
+    if (form.addsOrModifies()) {
         std::string result = missingAddModKeys(form);
         // A new or changed assignment needs an antenna: one added with ADD for
         // this notice, or one on screen, which is judged when it is written.

@@ -14,7 +14,7 @@ namespace {
 // rather than a row of tests.
 void admitRecordedAssignment(RuleContext& context) {
     forms::NoticeForm& form = context.form;
-    if (form.selected("Int_Sup") || form.selected("Int_Mod") || form.selected("Int_Wdraw")) return;
+    if (form.hasRecordedAssignment()) return;
     refuse(form, Style::Plain, inEnglish("Only allowed for Mod/Sup/Wdraw notices"));
     form.setFocus("freq");
 }

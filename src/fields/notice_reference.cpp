@@ -24,9 +24,7 @@ Rule agencyRow(std::string field, std::string emptyJump) {
 // other notice goes straight on to its own frequency, the reference as typed.
 void skipRecordedAssignment(RuleContext& context) {
     forms::NoticeForm& form = context.form;
-    const bool recorded =
-        form.selected("Int_Sup") || form.selected("Int_Mod") || form.selected("Int_Wdraw");
-    if (!recorded) form.setFocus("freq");
+    if (!form.hasRecordedAssignment()) form.setFocus("freq");
 }
 
 } // namespace

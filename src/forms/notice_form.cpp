@@ -103,6 +103,11 @@ ui::Control& makeControl(ui::Container& parent, const ControlDesign& design) {
     throw std::logic_error("a window inside a form");
 }
 
+const FieldId kAdd("Int_Add");
+const FieldId kModify("Int_Mod");
+const FieldId kSuppress("Int_Sup");
+const FieldId kWithdraw("Int_Wdraw");
+
 } // namespace
 
 NoticeForm::NoticeForm(common::Session& session, const FormDesign& design)
@@ -142,8 +147,8 @@ void NoticeForm::bindHandlers() {
         if (auto* option = dynamic_cast<ui::OptionButton*>(w.find(name)))
             option->onClick = std::move(handler);
     };
-    for (const char* intent : {"Int_Add", "Int_Mod", "Int_Sup", "Int_Wdraw"})
-        bindOption(intent, [this] { setVisibilityByIntent(); });
+    for (FieldId intent : {kAdd, kModify, kSuppress, kWithdraw})
+        bindOption(intent.name().c_str(), [this] { setVisibilityByIntent(); });
     for (const char* geometry : {"Rpoint", "multipt", "zone", "Rcircle", "Tcircle"})
         bindOption(geometry, [this] { setVisibilityByGeometry(); });
     w.onUnload = [this](bool& cancel) {
@@ -243,8 +248,16 @@ void NoticeForm::setGroupVisible(const std::vector<ui::Control*>& group, bool vi
         control->setVisible(visible);
 }
 
+Intent NoticeForm::intent() {
+    if (selected(kAdd)) return Intent::Add;
+    if (selected(kModify)) return Intent::Modify;
+    if (selected(kSuppress)) return Intent::Suppress;
+    if (selected(kWithdraw)) return Intent::Withdraw;
+    return Intent::None;
+}
+
 void NoticeForm::setVisibilityByIntent() {
-    setGroupVisible(groups_.recorded, !selected("Int_Add"));
+    setGroupVisible(groups_.recorded, !selected(kAdd));
 }
 
 void NoticeForm::setVisibilityByGeometry() {

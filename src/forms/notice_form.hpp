@@ -26,6 +26,9 @@ public:
     virtual void attach(NoticeForm& form) = 0;
 };
 
+// The intent options of the notice, one selected at most.
+enum class Intent { None, Add, Modify, Suppress, Withdraw };
+
 // The state that outlives the window.
 struct NoticeState {
     std::string pendingAntennaText;
@@ -66,6 +69,18 @@ public:
     const std::string& text(FieldId name) { return box(name).text(); }
     void setText(FieldId name, std::string text) { box(name).setText(std::move(text)); }
     bool selected(FieldId optionName) { return option(optionName).value(); }
+
+    // The intent chosen, and the two questions asked of it: whether the notice
+    // brings a new or changed assignment, and whether it refers to a recorded one.
+    Intent intent();
+    bool addsOrModifies() {
+        const Intent chosen = intent();
+        return chosen == Intent::Add || chosen == Intent::Modify;
+    }
+    bool hasRecordedAssignment() {
+        const Intent chosen = intent();
+        return chosen != Intent::None && chosen != Intent::Add;
+    }
 
     // Sound and boxes of this form.
     void beep() { session_.app.beep(); }

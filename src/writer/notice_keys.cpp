@@ -139,21 +139,20 @@ const NoticeKeys& noticeKeysOf(common::NoticeType type) {
     return *keys[type];
 }
 
-const forms::FieldId kAdd("Int_Add");
-const forms::FieldId kModify("Int_Mod");
-const forms::FieldId kSuppress("Int_Sup");
-const forms::FieldId kWithdraw("Int_Wdraw");
-
 const char* actionOf(forms::NoticeForm& form) {
-    if (form.selected(kAdd)) return "ADD";
-    if (form.selected(kModify)) return "MODIFY";
-    if (form.selected(kSuppress)) return "SUPPRESS";
-    if (form.selected(kWithdraw)) return "WITHDRAW";
+    switch (form.intent()) {
+    case forms::Intent::Add:
+        return "ADD";
+    case forms::Intent::Modify:
+        return "MODIFY";
+    case forms::Intent::Suppress:
+        return "SUPPRESS";
+    case forms::Intent::Withdraw:
+        return "WITHDRAW";
+    case forms::Intent::None:
+        break;
+    }
     return "";
-}
-
-bool addsOrModifies(forms::NoticeForm& form) {
-    return form.selected(kAdd) || form.selected(kModify);
 }
 
 // Appends the lines of one row.
@@ -188,18 +187,18 @@ void rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyRow& row
         for (const ProvisionOption& option : keys.provisions) {
             if (!form.selected(option.option)) continue;
             put("t_fragment", option.fragment);
-            if (addsOrModifies(form)) put("t_prov", option.prov);
+            if (form.addsOrModifies()) put("t_prov", option.prov);
             return;
         }
         return;
     case Source::Resubmission:
-        if (addsOrModifies(form)) put(row.key, form.selected(row.fields[0]) ? "TRUE" : "FALSE");
+        if (form.addsOrModifies()) put(row.key, form.selected(row.fields[0]) ? "TRUE" : "FALSE");
         return;
     case Source::Fixed:
         put(row.key, row.value);
         return;
     case Source::FixedAddMod:
-        if (addsOrModifies(form)) put(row.key, row.value);
+        if (form.addsOrModifies()) put(row.key, row.value);
         return;
     case Source::AreaType:
         if (!text(0).empty()) {
