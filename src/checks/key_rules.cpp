@@ -81,7 +81,7 @@ forms::NameUses namesUsed(NoticeType type) {
 
 std::string Findings::text() const {
     if (lines_.empty()) return "";
-    return std::string(kMissingHeading) + std::string(kCrLf) + lines_;
+    return std::string(kMissingHeading) + kCrLf + lines_;
 }
 
 } // namespace vek::checks

@@ -2,6 +2,7 @@
 // few boxes each form differs in, and the builder of a missing-keys text.
 #pragma once
 
+#include "common/line_end.hpp"
 #include "forms/name_uses.hpp"
 #include "forms/notice_form.hpp"
 
@@ -12,7 +13,7 @@
 
 namespace vek::checks {
 
-inline constexpr std::string_view kCrLf = "\r\n";
+using common::kCrLf;
 
 // One way of giving a key: the boxes that give it when every one is filled.
 using Way = std::vector<forms::FieldId>;

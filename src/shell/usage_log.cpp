@@ -1,5 +1,6 @@
 #include "shell/usage_log.hpp"
 
+#include "common/line_end.hpp"
 #include "common/regional.hpp"
 #include "ui/text.hpp"
 
@@ -10,7 +11,7 @@ void appendUsageLogLine(ui::Host& host, const std::string& text) {
     if (!path) return;
     ui::DateTime at = host.now();
     std::string line = common::formatShortDate(at) + " -  " + common::formatTime(at) + text +
-                       common::getWindowsUserName(host) + "\r\n";
+                       common::getWindowsUserName(host) + common::kCrLf;
     host.files().append(*path, ui::toCp1252(line));
 }
 

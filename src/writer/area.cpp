@@ -9,7 +9,7 @@ namespace vek::writer {
 namespace {
 
 std::string line(std::string_view text) {
-    return std::string(text) + "\r\n";
+    return std::string(text) + kCrLf;
 }
 
 std::string stationTag(common::NoticeType type, bool closing) {

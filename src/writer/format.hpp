@@ -2,12 +2,14 @@
 // frequencies in MHz. Pure text work; none of them can fail.
 #pragma once
 
+#include "common/line_end.hpp"
+
 #include <string>
 #include <string_view>
 
 namespace vek::writer {
 
-inline constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 
 // key=value and CR LF; nothing at all for an empty value (a value of blanks is
 // written).
