@@ -2,7 +2,7 @@
 // type (emptied when refused in T11 and T12), the rotation mark, T11's
 // polarization, the numbers without range, and T11's three boxes that follow
 // the language.
-#include "antenna_outcome.hpp"
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,46 +19,46 @@ const std::string kNumerical = "Value must be numerical";
 TEST(AntennaFields, LettersAreUpperCasedAndChecked) {
     const std::string direction = "Value can only be ND or D";
     const std::string rotation = "Value can only be R";
-    checkAntenna({NoticeType::T11, NoticeType::T12}, {
-                                                         {"antDir", "nd", "ND", ""},
-                                                         {"antDir", "d", "D", ""},
-                                                         {"antDir", "x", "X", direction},
-                                                         {"antDir", "n", "N", direction},
-                                                         {"antDir", "DN", "DN", direction},
-                                                         {"antDir", "", "", ""},
-                                                         {"rot", "r", "R", ""},
-                                                         {"rot", "y", "Y", rotation},
-                                                         {"rot", " ", " ", rotation},
-                                                         {"rot", "", "", ""},
-                                                     });
+    checkFields({NoticeType::T11, NoticeType::T12}, {
+                                                        {"antDir", "nd", "ND", ""},
+                                                        {"antDir", "d", "D", ""},
+                                                        {"antDir", "x", "X", direction},
+                                                        {"antDir", "n", "N", direction},
+                                                        {"antDir", "DN", "DN", direction},
+                                                        {"antDir", "", "", ""},
+                                                        {"rot", "r", "R", ""},
+                                                        {"rot", "y", "Y", rotation},
+                                                        {"rot", " ", " ", rotation},
+                                                        {"rot", "", "", ""},
+                                                    });
 }
 
 TEST(AntennaFields, ARefusedGainTypeIsEmptiedInT11AndT12) {
     const std::string gain = "Value can only be I or D";
-    checkAntenna({NoticeType::T11, NoticeType::T12}, {
-                                                         {"gainType", "i", "I", ""},
-                                                         {"gainType", "d", "D", ""},
-                                                         // The operator is back in an empty box.
-                                                         {"gainType", "v", "", gain},
-                                                         {"gainType", " ", "", gain},
-                                                         {"gainType", "", "", ""},
-                                                     });
+    checkFields({NoticeType::T11, NoticeType::T12}, {
+                                                        {"gainType", "i", "I", ""},
+                                                        {"gainType", "d", "D", ""},
+                                                        // The operator is back in an empty box.
+                                                        {"gainType", "v", "", gain},
+                                                        {"gainType", " ", "", gain},
+                                                        {"gainType", "", "", ""},
+                                                    });
 }
 
 TEST(AntennaFields, T14KnowsTheGainTypeDAloneAndKeepsARefusedOne) {
     // The box has no length limit: DD can be typed, and is refused too.
-    checkAntenna({NoticeType::T14}, {
-                                        {"gainType", "d", "D", ""},
-                                        {"gainType", "i", "I", "Value can only be D"},
-                                        {"gainType", "dd", "DD", "Value can only be D"},
-                                        {"gainType", "", "", ""},
-                                        {"gainMax", "-3.5", "-3.5", ""},
-                                        {"gainMax", "1O", "1O", kNumerical},
-                                    });
+    checkFields({NoticeType::T14}, {
+                                       {"gainType", "d", "D", ""},
+                                       {"gainType", "i", "I", "Value can only be D"},
+                                       {"gainType", "dd", "DD", "Value can only be D"},
+                                       {"gainType", "", "", ""},
+                                       {"gainMax", "-3.5", "-3.5", ""},
+                                       {"gainMax", "1O", "1O", kNumerical},
+                                   });
 }
 
 TEST(AntennaFields, NumbersHaveNoRange) {
-    std::vector<AntennaCase> cases;
+    std::vector<FieldCase> cases;
     for (const char* field : {"azmMax", "beamwdth", "elev", "gainMax", "max_fr", "max_to"}) {
         for (const char* good : {"-5", "370", "1.5", "1e3", ""})
             cases.push_back({field, good, good, ""});
@@ -69,15 +69,15 @@ TEST(AntennaFields, NumbersHaveNoRange) {
     // Beyond any number, where the box is long enough to hold it.
     for (const char* field : {"azmMax", "max_fr", "max_to"})
         cases.push_back({field, "1e999", "1e999", kNumerical});
-    checkAntenna({NoticeType::T11, NoticeType::T12}, cases);
+    checkFields({NoticeType::T11, NoticeType::T12}, cases);
 }
 
 TEST(AntennaFields, T11PolarizationIsUpperCasedAndNeverRefused) {
-    checkAntenna({NoticeType::T11}, {
-                                        {"polar", "hv", "HV", ""},
-                                        {"polar", "1?", "1?", ""},
-                                        {"polar", " ", " ", ""},
-                                    });
+    checkFields({NoticeType::T11}, {
+                                       {"polar", "hv", "HV", ""},
+                                       {"polar", "1?", "1?", ""},
+                                       {"polar", " ", " ", ""},
+                                   });
 }
 
 TEST(AntennaFields, T11DirectivityAzimuthAndBeamwidthFollowTheLanguage) {

@@ -1,6 +1,6 @@
 // The circle of T12 and T13: its centre tested box by box, the latitude
 // degrees as a latitude, and a radius of any number.
-#include "antenna_outcome.hpp"
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const std::string kNumerical = "Value must be numerical";
 const std::string kMinSec = "Value must be between [0,59]";
 
 TEST(CircleFields, CentreAndRadiusGiveTheSameResultsInT12AndT13) {
-    std::vector<AntennaCase> cases{
+    std::vector<FieldCase> cases{
         {"RCDeg", "180", "180", ""},
         {"RCDeg", "0", "0", ""},
         {"RCDeg", "181", "181", "Value must be between [0,180]"},
@@ -46,7 +46,7 @@ TEST(CircleFields, CentreAndRadiusGiveTheSameResultsInT12AndT13) {
     for (const char* field :
          {"RCDeg", "RCMin", "RCsec", "RCEW", "RCLdeg", "RCLMin", "RCLsec", "RCNS", "Rradius"})
         cases.push_back({field, "", "", ""});
-    checkAntenna({NoticeType::T12, NoticeType::T13}, cases);
+    checkFields({NoticeType::T12, NoticeType::T13}, cases);
 }
 
 TEST(CircleFields, MessagesAreEnglishInEveryLanguage) {

@@ -1,7 +1,7 @@
 // The power fields of the four forms: the letter sets of the type of power and
 // of the radiated power's symbol, the two power ranges at their bounds with
 // their error boxes, T11's power density, and English in every language.
-#include "antenna_outcome.hpp"
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,41 +20,41 @@ const std::string kRadiatedRange = "Value must be between -30 and +99";
 
 TEST(PowerFields, TypeOfPowerIsXYOrZInEveryForm) {
     const std::string message = "Value can only be X Y or Z";
-    checkAntenna(kEvery, {
-                             {"pwrtype", "y", "Y", ""},
-                             {"pwrtype", "X", "X", ""},
-                             {"pwrtype", "z", "Z", ""},
-                             {"pwrtype", "w", "W", message},
-                             {"pwrtype", " ", " ", message},
-                             {"pwrtype", "1", "1", message},
-                             {"pwrtype", "", "", ""},
-                         });
+    checkFields(kEvery, {
+                            {"pwrtype", "y", "Y", ""},
+                            {"pwrtype", "X", "X", ""},
+                            {"pwrtype", "z", "Z", ""},
+                            {"pwrtype", "w", "W", message},
+                            {"pwrtype", " ", " ", message},
+                            {"pwrtype", "1", "1", message},
+                            {"pwrtype", "", "", ""},
+                        });
 }
 
 TEST(PowerFields, EachFormHasItsOwnSymbolsOfRadiatedPower) {
-    checkAntenna({NoticeType::T11}, {
-                                        {"pwr_eiv", "e", "E", ""},
-                                        {"pwr_eiv", "i", "I", ""},
-                                        {"pwr_eiv", "v", "V", "Value can only be E or I"},
-                                        {"pwr_eiv", " ", " ", "Value can only be E or I"},
-                                    });
-    checkAntenna({NoticeType::T12, NoticeType::T13},
-                 {
-                     {"pwr_eiv", "e", "E", ""},
-                     {"pwr_eiv", "i", "I", ""},
-                     {"pwr_eiv", "v", "V", ""},
-                     {"pwr_eiv", "x", "X", "Value can only be E I or V"},
-                 });
-    checkAntenna({NoticeType::T14}, {
-                                        {"pwr_eiv", "e", "E", ""},
-                                        {"pwr_eiv", "i", "I", "Value can only be E"},
-                                        {"pwr_eiv", "v", "V", "Value can only be E"},
-                                    });
-    checkAntenna(kEvery, {{"pwr_eiv", "", "", ""}});
+    checkFields({NoticeType::T11}, {
+                                       {"pwr_eiv", "e", "E", ""},
+                                       {"pwr_eiv", "i", "I", ""},
+                                       {"pwr_eiv", "v", "V", "Value can only be E or I"},
+                                       {"pwr_eiv", " ", " ", "Value can only be E or I"},
+                                   });
+    checkFields({NoticeType::T12, NoticeType::T13},
+                {
+                    {"pwr_eiv", "e", "E", ""},
+                    {"pwr_eiv", "i", "I", ""},
+                    {"pwr_eiv", "v", "V", ""},
+                    {"pwr_eiv", "x", "X", "Value can only be E I or V"},
+                });
+    checkFields({NoticeType::T14}, {
+                                       {"pwr_eiv", "e", "E", ""},
+                                       {"pwr_eiv", "i", "I", "Value can only be E"},
+                                       {"pwr_eiv", "v", "V", "Value can only be E"},
+                                   });
+    checkFields(kEvery, {{"pwr_eiv", "", "", ""}});
 }
 
 TEST(PowerFields, PowersLieInTheirRangesBothBoundsIncluded) {
-    std::vector<AntennaCase> cases;
+    std::vector<FieldCase> cases;
     for (const char* good : {"-60", "0", "12.5", "99", "99.0", "-6e1", " 5", "+99", ""})
         cases.push_back({"pwrant", good, good, ""});
     // A fraction is kept: 99.5 is above 99, -60.5 below -60.
@@ -68,18 +68,18 @@ TEST(PowerFields, PowersLieInTheirRangesBothBoundsIncluded) {
     for (const char* field : {"pwrant", "radiated"})
         for (const char* bad : {"abc", "1,5", "-", "1e999", "9e9e", " "})
             cases.push_back({field, bad, bad, kNumerical});
-    checkAntenna(kEvery, cases);
+    checkFields(kEvery, cases);
 }
 
 TEST(PowerFields, T11PowerDensityIsAnyNumber) {
-    checkAntenna({NoticeType::T11}, {
-                                        {"pwrDens", "-500", "-500", ""},
-                                        {"pwrDens", "1e5", "1e5", ""},
-                                        {"pwrDens", "12.25", "12.25", ""},
-                                        {"pwrDens", "x", "x", kNumerical},
-                                        {"pwrDens", "1e999", "1e999", kNumerical},
-                                        {"pwrDens", "", "", ""},
-                                    });
+    checkFields({NoticeType::T11}, {
+                                       {"pwrDens", "-500", "-500", ""},
+                                       {"pwrDens", "1e5", "1e5", ""},
+                                       {"pwrDens", "12.25", "12.25", ""},
+                                       {"pwrDens", "x", "x", kNumerical},
+                                       {"pwrDens", "1e999", "1e999", kNumerical},
+                                       {"pwrDens", "", "", ""},
+                                   });
 }
 
 TEST(PowerFields, MessagesAreEnglishInEveryLanguage) {

@@ -2,7 +2,7 @@
 // (rows 1 to 6): coordinates at their bounds in every row, the latitude seconds
 // of row 1 tested as they are typed, and T11's site and country with the
 // multipoint blank rule.
-#include "antenna_outcome.hpp"
+#include "leave_outcome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ const std::string kMultipoint = "5a and 5b should be blank with option Multipoin
 
 // The same cases in every row of a form; the latitude seconds of row 1 have no
 // leave rule and are left out.
-std::vector<AntennaCase> everyRow(int rows) {
-    std::vector<AntennaCase> cases;
+std::vector<FieldCase> everyRow(int rows) {
+    std::vector<FieldCase> cases;
     for (int n = 1; n <= rows; ++n) {
         const std::string r = std::to_string(n);
-        const std::vector<AntennaCase> row{
+        const std::vector<FieldCase> row{
             {"RDeg" + r, "180", "180", ""},
             {"RDeg" + r, "7", "7", ""},
             {"RDeg" + r, "181", "181", kLong},
@@ -50,15 +50,15 @@ std::vector<AntennaCase> everyRow(int rows) {
             {"RNS" + r, "q", "Q", "Value can only be N or S"},
             {"RNS" + r, "", "", ""},
         };
-        for (const AntennaCase& c : row)
+        for (const FieldCase& c : row)
             if (c.field != "RLsec1") cases.push_back(c);
     }
     return cases;
 }
 
 TEST(ReceivingRows, CoordinatesAtTheirBoundsInEveryRow) {
-    checkAntenna({NoticeType::T11}, everyRow(5));
-    checkAntenna({NoticeType::T12}, everyRow(6));
+    checkFields({NoticeType::T11}, everyRow(5));
+    checkFields({NoticeType::T12}, everyRow(6));
 }
 
 TEST(ReceivingRows, MessagesAreEnglishInEveryLanguage) {
@@ -108,13 +108,13 @@ TEST_P(FirstLatitudeSeconds, AreTestedAtEveryChangeAndNotWhenLeft) {
 INSTANTIATE_TEST_SUITE_P(Forms, FirstLatitudeSeconds, ::testing::ValuesIn(kBothForms), formName);
 
 TEST(ReceivingRows, T11SiteAndCountryWithoutMultipoint) {
-    checkAntenna({NoticeType::T11}, {
-                                        {"Rsite3", "Hill 7, north", "Hill 7, north", ""},
-                                        {"Rctry1", "fr", "FR", ""},
-                                        {"Rctry1", "f1", "F1", "Value must have only characters"},
-                                        {"Rctry4", " ", " ", ""},
-                                        {"Rctry2", "", "", ""},
-                                    });
+    checkFields({NoticeType::T11}, {
+                                       {"Rsite3", "Hill 7, north", "Hill 7, north", ""},
+                                       {"Rctry1", "fr", "FR", ""},
+                                       {"Rctry1", "f1", "F1", "Value must have only characters"},
+                                       {"Rctry4", " ", " ", ""},
+                                       {"Rctry2", "", "", ""},
+                                   });
 }
 
 // MULTIPOINT selected as the box is left, before its rule runs: the order of a

@@ -69,4 +69,36 @@ inline std::string trace(common::NoticeType type, const std::string& language,
            "\"";
 }
 
+// One field typed into and left, as the tables of field rules give it.
+struct FieldCase {
+    std::string field;
+    std::string typed;
+    std::string shown;     // the text the box then shows
+    std::string message;   // "" when accepted; a message, or a whole box ICON|TITLE|TEXT
+    bool errorBox = false; // the message in an error box on every form
+};
+
+// The box a refused case shows on a form: the form's own box (boxOf), unless
+// the case says error box or gives the whole box.
+inline std::string boxOf(common::NoticeType type, const FieldCase& c) {
+    if (c.message.find('|') != std::string::npos) return c.message;
+    return c.errorBox ? "exclamation|Error|" + c.message : boxOf(type, c.message);
+}
+
+// The one runner of the tables: each case on each form, in the language, after
+// choosing the intent when one is given; accepted, or refused with a beep and
+// its box and the focus back on the field.
+inline void checkFields(const std::vector<common::NoticeType>& forms,
+                        const std::vector<FieldCase>& cases, const std::string& language = "E",
+                        const std::string& intent = "") {
+    for (common::NoticeType type : forms) {
+        for (const FieldCase& c : cases) {
+            SCOPED_TRACE(trace(type, language, c.field, c.typed));
+            const Outcome expected =
+                c.message.empty() ? accepted(c.shown) : refused(c.field, boxOf(type, c), c.shown);
+            EXPECT_EQ(leave(type, language, c.field, c.typed, intent), expected);
+        }
+    }
+}
+
 } // namespace vek::test

@@ -24,45 +24,21 @@ const std::string kT12Month = "none|(app)|Value should be between 1 and 12 ";
 const std::string kT12Length = "none|(app)|The year must be entered as YYYY";
 const std::string kT12NoticeYear = "none|(app)|Value should be between 1900 and 2500 ";
 
+// A date case names its form: the T11 and T12 tables are mixed.
 struct Case {
     NoticeType type;
     std::string field;
     std::string typed;
-    std::string box; // "" when accepted
+    std::string box; // "" when accepted; otherwise ICON|TITLE|TEXT
 };
 
-std::string traceOf(const Case& c) {
-    return std::string(common::typeText(c.type)) + " " + c.field + " \"" + c.typed + "\"";
-}
-
-// Types into the field and leaves it for a box without a rule, so only the
-// field's own rule speaks.
-void leaveWith(NoticeRulesFixture& f, const Case& c) {
-    f.focus(c.field);
-    f.type(c.typed);
-    f.seen();
-    f.focus(kElsewhere);
-}
-
-// The clock is in 2026 for every case below.
+// The host's clock is in 2026 for every case below.
 void checkCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        SCOPED_TRACE(traceOf(c));
-        NoticeRulesFixture f;
-        f.host.clock.year = 2026;
-        f.open(c.type);
-        leaveWith(f, c);
-        if (c.box.empty()) {
-            EXPECT_TRUE(f.seen().empty());
-            EXPECT_EQ(f.focused(), kElsewhere);
-        } else {
-            EXPECT_EQ(f.seen(), refusal(c.box));
-            EXPECT_EQ(f.focused(), c.field);
-        }
         // Only the year of bringing into use of T11 and T12 empties a refused text.
         const bool emptied = !c.box.empty() && c.field == "dUseYY" &&
                              (c.type == NoticeType::T11 || c.type == NoticeType::T12);
-        EXPECT_EQ(f.text(c.field), emptied ? "" : c.typed);
+        checkFields({c.type}, {{c.field, c.typed, emptied ? "" : c.typed, c.box}});
     }
 }
 

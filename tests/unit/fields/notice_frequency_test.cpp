@@ -16,31 +16,20 @@ namespace {
 
 using common::NoticeType;
 
-struct Case {
-    std::string field;
-    std::string typed;
-    std::string shown;
-    std::string message; // "" when accepted
-};
-
-void checkOnEveryForm(const std::vector<Case>& cases, const std::vector<std::string>& t11Only) {
-    for (NoticeType type : kAllForms) {
-        for (const Case& c : cases) {
-            const bool onlyT11 =
-                std::find(t11Only.begin(), t11Only.end(), c.field) != t11Only.end();
-            if (onlyT11 && type != NoticeType::T11) continue;
-            SCOPED_TRACE(trace(type, "E", c.field, c.typed));
-            const Outcome expected = c.message.empty()
-                                         ? accepted(c.shown)
-                                         : refused(c.field, boxOf(type, c.message), c.shown);
-            EXPECT_EQ(leave(type, "E", c.field, c.typed), expected);
-        }
-    }
+// The cases of the fields named in t11Only are checked on T11 alone.
+void checkOnEveryForm(const std::vector<FieldCase>& cases,
+                      const std::vector<std::string>& t11Only) {
+    checkFields({NoticeType::T11}, cases);
+    std::vector<FieldCase> everywhere;
+    for (const FieldCase& c : cases)
+        if (std::find(t11Only.begin(), t11Only.end(), c.field) == t11Only.end())
+            everywhere.push_back(c);
+    checkFields({NoticeType::T12, NoticeType::T13, NoticeType::T14}, everywhere);
 }
 
 TEST(FrequencyFields, NumbersMustBeNumericAndStayAsTyped) {
     const std::string numerical = "Value must be numerical";
-    std::vector<Case> cases;
+    std::vector<FieldCase> cases;
     for (const char* field : {"freq", "freqCarr", "freqDev", "engDisp"}) {
         // No range and no 16-bit reading: any finite number passes as typed.
         for (const char* good : {"7.5", "1e5", "-3", " 12 ", "9e9", "40000", ".5"})
@@ -54,7 +43,7 @@ TEST(FrequencyFields, NumbersMustBeNumericAndStayAsTyped) {
 
 TEST(FrequencyFields, UnitLettersAreUpperCasedAndMustBeKMOrG) {
     const std::string unit = "Value can only be k, M or G ";
-    std::vector<Case> cases;
+    std::vector<FieldCase> cases;
     for (const char* field : {"Units1", "Units2"}) {
         for (const char* good : {"k", "K", "m", "g"})
             cases.push_back(
@@ -68,7 +57,7 @@ TEST(FrequencyFields, UnitLettersAreUpperCasedAndMustBeKMOrG) {
 
 TEST(FrequencyFields, NaturesBandwidthAndEmissionAreUpperCased) {
     const std::string letters = "Value must have only characters";
-    const std::vector<Case> cases = {
+    const std::vector<FieldCase> cases = {
         {"natSrv1", "cv", "CV", ""}, {"natSrv1", "c1", "C1", letters}, {"natSrv1", " ", " ", ""},
         {"natSrv2", "cv", "CV", ""}, {"natSrv2", "C1", "C1", letters}, {"natSrv2", "", "", ""},
         {"natSrv2", "é-", "É-", ""}, {"bdwdth", "16k0", "16K0", ""},   {"bdwdth", " ", " ", ""},
@@ -80,7 +69,7 @@ TEST(FrequencyFields, NaturesBandwidthAndEmissionAreUpperCased) {
 TEST(FrequencyFields, HoursAreOneToFourDigitsFrom0000To2400) {
     const std::string numerical = "Value must be numerical";
     const std::string range = "Value must be between 0000 and 2400";
-    std::vector<Case> cases;
+    std::vector<FieldCase> cases;
     for (const char* field : {"ophhFr", "ophhTo"}) {
         // The minutes are not tested: 0975 is the number 975.
         for (const char* good : {"0000", "0830", "2400", "0", "0975", "800"})

@@ -14,22 +14,7 @@ namespace {
 
 using common::NoticeType;
 
-struct Case {
-    std::string field;
-    std::string typed;
-    std::string message; // "" when accepted
-};
-
 // Number fields keep their text as typed, accepted or refused.
-void checkNumbers(NoticeType type, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(trace(type, "E", c.field, c.typed));
-        const Outcome expected = c.message.empty()
-                                     ? accepted(c.typed)
-                                     : refused(c.field, boxOf(type, c.message), c.typed);
-        EXPECT_EQ(leave(type, "E", c.field, c.typed), expected);
-    }
-}
 
 const std::string kNumerical = "Value must be numerical";
 const std::string kMinSec = "Value must be between [0,59]";
@@ -39,76 +24,76 @@ const std::string kDDD = "The longitude degrees must be entered as DDD";
 
 TEST(PositionFields, MinutesSecondsAndLatitudeDegreesAtTheirBounds) {
     // Two characters at most: the boxes take no more.
-    std::vector<Case> cases;
+    std::vector<FieldCase> cases;
     for (const char* field : {"min", "sec", "LMin", "Lsec"}) {
         // .5 reads as 0 (halves go to the even neighbour), -0 as 0.
         for (const char* good : {"0", "59", "00", "05", "5", "-0", ".4", ".5", " 7", "+5", "1."})
-            cases.push_back({field, good, ""});
+            cases.push_back({field, good, good, ""});
         for (const char* bad : {"60", "-1", "99"})
-            cases.push_back({field, bad, kMinSec});
+            cases.push_back({field, bad, bad, kMinSec});
         for (const char* bad : {"ab", "1a", " ", "-", "1,", "&H"})
-            cases.push_back({field, bad, kNumerical});
+            cases.push_back({field, bad, bad, kNumerical});
     }
     for (const char* good : {"0", "90", "45", ".5"})
-        cases.push_back({"Ldeg", good, ""});
+        cases.push_back({"Ldeg", good, good, ""});
     for (const char* bad : {"91", "-5", "99"})
-        cases.push_back({"Ldeg", bad, kLat});
-    cases.push_back({"Ldeg", "9x", kNumerical});
+        cases.push_back({"Ldeg", bad, bad, kLat});
+    cases.push_back({"Ldeg", "9x", "9x", kNumerical});
     for (NoticeType type : kAllForms)
-        checkNumbers(type, cases);
+        checkFields({type}, cases);
 }
 
 TEST(PositionFields, LongitudeDegreesAtTheirBoundsOutsideT11) {
     for (NoticeType type : {NoticeType::T12, NoticeType::T13, NoticeType::T14})
-        checkNumbers(type, {
-                               {"deg", "0", ""},
-                               {"deg", "5", ""},
-                               {"deg", "12", ""},
-                               {"deg", "180", ""},
-                               {"deg", "1.5", ""},
-                               {"deg", "1e2", ""},
-                               {"deg", "181", kLong},
-                               {"deg", "200", kLong},
-                               {"deg", "-1", kLong},
-                               {"deg", "2e2", kLong},
-                               {"deg", "ab", kNumerical},
-                               {"deg", "1 2", kNumerical},
-                               // Past the 16-bit reading: no number, no crash.
-                               {"deg", "9e9", kNumerical},
-                               {"deg", "1e5", kNumerical},
-                           });
+        checkFields({type}, {
+                                {"deg", "0", "0", ""},
+                                {"deg", "5", "5", ""},
+                                {"deg", "12", "12", ""},
+                                {"deg", "180", "180", ""},
+                                {"deg", "1.5", "1.5", ""},
+                                {"deg", "1e2", "1e2", ""},
+                                {"deg", "181", "181", kLong},
+                                {"deg", "200", "200", kLong},
+                                {"deg", "-1", "-1", kLong},
+                                {"deg", "2e2", "2e2", kLong},
+                                {"deg", "ab", "ab", kNumerical},
+                                {"deg", "1 2", "1 2", kNumerical},
+                                // Past the 16-bit reading: no number, no crash.
+                                {"deg", "9e9", "9e9", kNumerical},
+                                {"deg", "1e5", "1e5", kNumerical},
+                            });
 }
 
 TEST(PositionFields, T14RadiusIsAnyNumberAsTyped) {
     // Nothing reads it as a whole number: no range, no sign, no 16-bit limit.
-    std::vector<Case> cases;
+    std::vector<FieldCase> cases;
     for (const char* good : {"12.5", "-5", "0", "9e9", "1e300", "123456789012345678901234567890"})
-        cases.push_back({"radius", good, ""});
+        cases.push_back({"radius", good, good, ""});
     for (const char* bad : {"abc", "12a", " ", "1,5", "1e999"})
-        cases.push_back({"radius", bad, kNumerical});
-    checkNumbers(NoticeType::T14, cases);
+        cases.push_back({"radius", bad, bad, kNumerical});
+    checkFields({NoticeType::T14}, cases);
 }
 
 TEST(PositionFields, T11LongitudeDegreesAreThreeCharactersInRange) {
-    checkNumbers(NoticeType::T11, {
-                                      {"deg", "012", ""},
-                                      {"deg", "000", ""},
-                                      {"deg", "180", ""},
-                                      // Three characters, read as 2 and 0.
-                                      {"deg", "1.5", ""},
-                                      {"deg", "0.5", ""},
-                                      {"deg", " 12", ""},
-                                      {"deg", "12", kDDD},
-                                      {"deg", "5", kDDD},
-                                      {"deg", "181", kLong},
-                                      {"deg", "-10", kLong},
-                                      {"deg", "2e2", kLong},
-                                      // The numeric test comes before the length.
-                                      {"deg", "ab", kNumerical},
-                                      {"deg", "a", kNumerical},
-                                      {"deg", "9e9", kNumerical},
-                                      {"deg", "1e5", kNumerical},
-                                  });
+    checkFields({NoticeType::T11}, {
+                                       {"deg", "012", "012", ""},
+                                       {"deg", "000", "000", ""},
+                                       {"deg", "180", "180", ""},
+                                       // Three characters, read as 2 and 0.
+                                       {"deg", "1.5", "1.5", ""},
+                                       {"deg", "0.5", "0.5", ""},
+                                       {"deg", " 12", " 12", ""},
+                                       {"deg", "12", "12", kDDD},
+                                       {"deg", "5", "5", kDDD},
+                                       {"deg", "181", "181", kLong},
+                                       {"deg", "-10", "-10", kLong},
+                                       {"deg", "2e2", "2e2", kLong},
+                                       // The numeric test comes before the length.
+                                       {"deg", "ab", "ab", kNumerical},
+                                       {"deg", "a", "a", kNumerical},
+                                       {"deg", "9e9", "9e9", kNumerical},
+                                       {"deg", "1e5", "1e5", kNumerical},
+                                   });
 }
 
 TEST(PositionFields, T11LongitudeDegreesFollowTheLanguage) {

@@ -15,14 +15,8 @@ namespace {
 
 using common::NoticeType;
 
-const NoticeType kForms[] = {NoticeType::T11, NoticeType::T12, NoticeType::T13, NoticeType::T14};
-
 const std::string kT11Error = "exclamation|Error|";
 const std::string kPlain = "none|(app)|";
-
-std::string boxOf(NoticeType type, const std::string& text) {
-    return (type == NoticeType::T11 ? kT11Error : kPlain) + text;
-}
 
 std::string upper(std::string text) {
     for (char& c : text)
@@ -30,24 +24,14 @@ std::string upper(std::string text) {
     return text;
 }
 
-struct Case {
-    std::string field;
-    std::string typed;
-    std::string shown;
-    std::string box; // "" when accepted; otherwise ICON|TITLE|TEXT
-};
-
-void check(NoticeType type, const std::string& language, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(trace(type, language, c.field, c.typed));
-        const Outcome expected =
-            c.box.empty() ? accepted(c.shown) : refused(c.field, c.box, c.shown);
-        EXPECT_EQ(leave(type, language, c.field, c.typed, "Int_Mod"), expected);
-    }
+// Every field of the group admits the operator under a Mod intent only; the
+// boxes of these cases are given whole.
+void check(NoticeType type, const std::string& language, const std::vector<FieldCase>& cases) {
+    checkFields({type}, cases, language, "Int_Mod");
 }
 
 TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
-    for (NoticeType type : kForms) {
+    for (NoticeType type : kAllForms) {
         const bool t11 = type == NoticeType::T11;
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string letters = boxOf(type, "Value must have only characters");
@@ -55,7 +39,7 @@ TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
         const std::string unit =
             boxOf(type, t11 ? "Value can only be K, M or G " : "Value can only be k, M or G ");
         const std::string emission = type == NoticeType::T12 ? "TrgEmi" : "trgEmi";
-        std::vector<Case> cases = {
+        std::vector<FieldCase> cases = {
             // The reference has no leave rule: anything is kept as typed.
             {"trgadmRefID", "ref-a1 ", "ref-a1 ", ""},
             // Any number, negative or with an exponent; no range and no 16-bit limit.
@@ -95,10 +79,10 @@ TEST(RecordedAssignmentFields, FrequencyClassesAndCodes) {
 }
 
 TEST(RecordedAssignmentFields, HoursRangeIsAPlainBoxInEveryForm) {
-    for (NoticeType type : kForms) {
+    for (NoticeType type : kAllForms) {
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string range = kPlain + "Value must be between 0000 and 2400";
-        std::vector<Case> cases;
+        std::vector<FieldCase> cases;
         for (const char* field : {"trgOphhFr", "trgOphhTo"}) {
             // The minutes are not tested; the text stays as typed.
             for (const char* good : {"0000", "2400", "0800", "1260", "0075", "7"})
@@ -113,12 +97,12 @@ TEST(RecordedAssignmentFields, HoursRangeIsAPlainBoxInEveryForm) {
 }
 
 TEST(RecordedAssignmentFields, PositionAtItsBounds) {
-    for (NoticeType type : kForms) {
+    for (NoticeType type : kAllForms) {
         const std::string numerical = boxOf(type, "Value must be numerical");
         const std::string longitude = boxOf(type, "Value must be between [0,180]");
         const std::string latitude = boxOf(type, "Value must be between [0,90]");
         const std::string minSec = boxOf(type, "Value must be between [0,59]");
-        std::vector<Case> cases = {
+        std::vector<FieldCase> cases = {
             {"trgDeg", "0", "0", ""},
             {"trgDeg", "180", "180", ""},
             // Read as 2; the box keeps what was typed.
@@ -181,8 +165,8 @@ TEST(RecordedAssignmentFields, OnlyT11LatitudeHemisphereFollowsTheLanguage) {
 }
 
 TEST(RecordedAssignmentFields, EveryFieldAcceptsAnEmptyTextSilently) {
-    for (NoticeType type : kForms) {
-        std::vector<Case> cases;
+    for (NoticeType type : kAllForms) {
+        std::vector<FieldCase> cases;
         std::vector<std::string> fields = {"trgadmRefID", "trgFreq",   "Unit",      "trgStnCls",
                                            "trgBdwdth",   "trgOphhFr", "trgOphhTo", "trgDeg",
                                            "trgMin",      "trgsec",    "EW",        "trgLdeg",
