@@ -6,19 +6,26 @@ namespace vek::common {
 
 const std::string& CaptionRow::text(Language language) const {
     switch (language) {
-    case Language::French: return french;
-    case Language::Spanish: return spanish;
-    case Language::English: return english;
+    case Language::French:
+        return french;
+    case Language::Spanish:
+        return spanish;
+    case Language::English:
+        return english;
     }
     return english;
 }
 
 const std::vector<CaptionRow>& captionTable(NoticeType type) {
     switch (type) {
-    case NoticeType::T11: return captionTableT11();
-    case NoticeType::T12: return captionTableT12();
-    case NoticeType::T13: return captionTableT13();
-    case NoticeType::T14: return captionTableT14();
+    case NoticeType::T11:
+        return captionTableT11();
+    case NoticeType::T12:
+        return captionTableT12();
+    case NoticeType::T13:
+        return captionTableT13();
+    case NoticeType::T14:
+        return captionTableT14();
     }
     return captionTableT11();
 }
@@ -30,20 +37,16 @@ void applyCaptions(ui::Window& form, const std::vector<CaptionRow>& table, Langu
         if (target == nullptr)
             throw std::logic_error("caption row for unknown control " + row.target);
         switch (row.sets) {
-        case Sets::Title: form.setTitle(text); break;
-        case Sets::Tooltip: target->setTooltip(text); break;
+        case Sets::Title:
+            form.setTitle(text);
+            break;
+        case Sets::Tooltip:
+            target->setTooltip(text);
+            break;
         case Sets::Caption:
-            if (auto* label = dynamic_cast<ui::Label*>(target)) {
-                label->setCaption(text);
-            } else if (auto* option = dynamic_cast<ui::OptionButton*>(target)) {
-                option->setCaption(text);
-            } else if (auto* button = dynamic_cast<ui::CommandButton*>(target)) {
-                button->setCaption(text);
-            } else if (auto* container = dynamic_cast<ui::Container*>(target)) {
-                container->setCaption(text);
-            } else {
+            if (!target->hasCaption())
                 throw std::logic_error("caption row for " + row.target + ", which has none");
-            }
+            target->setCaption(text);
             break;
         }
     }

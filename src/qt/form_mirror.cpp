@@ -140,22 +140,14 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
     case ui::Property::Caption:
         if (control.kind() == ui::Kind::Window) {
             setWindowTitle(toQt(static_cast<ui::Window&>(control).title()));
-        } else if (auto* frame = dynamic_cast<ui::Frame*>(&control)) {
-            showCaption(widget, frame->caption());
-        } else if (auto* label = dynamic_cast<ui::Label*>(&control)) {
-            if (binding.parts.empty()) {
-                showCaption(widget, label->caption());
-            } else {
-                QStringList parts =
-                    headerParts(label->caption(), static_cast<int>(binding.parts.size()));
-                for (std::size_t i = 0; i < binding.parts.size(); ++i)
-                    binding.parts[i]->setText(i < std::size_t(parts.size()) ? parts[qsizetype(i)]
-                                                                            : QString());
-            }
-        } else if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
-            showCaption(widget, option->caption());
-        } else if (auto* button = dynamic_cast<ui::CommandButton*>(&control)) {
-            showCaption(widget, button->caption());
+        } else if (binding.parts.empty()) {
+            showCaption(widget, control.caption());
+        } else {
+            QStringList parts =
+                headerParts(control.caption(), static_cast<int>(binding.parts.size()));
+            for (std::size_t i = 0; i < binding.parts.size(); ++i)
+                binding.parts[i]->setText(i < std::size_t(parts.size()) ? parts[qsizetype(i)]
+                                                                        : QString());
         }
         break;
     case ui::Property::Alignment:

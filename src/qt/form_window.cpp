@@ -34,21 +34,6 @@ bool isButton(const ui::Control* control) {
                                   control->kind() == ui::Kind::OptionButton);
 }
 
-const std::string* captionOf(const ui::Control& control) {
-    switch (control.kind()) {
-    case ui::Kind::Frame:
-        return &static_cast<const ui::Frame&>(control).caption();
-    case ui::Kind::Label:
-        return &static_cast<const ui::Label&>(control).caption();
-    case ui::Kind::OptionButton:
-        return &static_cast<const ui::OptionButton&>(control).caption();
-    case ui::Kind::CommandButton:
-        return &static_cast<const ui::CommandButton&>(control).caption();
-    default:
-        return nullptr;
-    }
-}
-
 // The ASCII letter or digit of an access-key press, or 0.
 char accessChar(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>('a' + (key - Qt::Key_A));
@@ -364,8 +349,7 @@ ui::Control* FormWindow::accessKeyTarget(char key) const {
     std::size_t start = from == all.end() ? 0 : std::size_t(from - all.begin()) + 1;
     for (std::size_t i = 0; i < all.size(); ++i) {
         ui::Control* c = all[(start + i) % all.size()];
-        const std::string* caption = captionOf(*c);
-        if (caption != nullptr && ui::accessKey(*caption) == key && c->shown() && c->enabled())
+        if (c->hasCaption() && ui::accessKey(c->caption()) == key && c->shown() && c->enabled())
             return c;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "shell/usage_log.hpp"
 
 #include <array>
+#include <utility>
 
 namespace vek::shell {
 
@@ -167,12 +168,14 @@ void StartupWindow::languageClick(const char* code) {
     const LanguageTexts& t = textsOf(session_.language());
     ui::Window& w = *window_;
     w.setTitle(t.title);
-    w.get<ui::Frame>("Frame1").setCaption(t.frame1);
-    w.get<ui::CommandButton>("MainGo").setCaption(t.go);
-    w.get<ui::OptionButton>("T11NtcFrm").setCaption(t.t11);
-    w.get<ui::OptionButton>("T12NtcFrm").setCaption(t.t12);
-    w.get<ui::OptionButton>("T13NtcFrm").setCaption(t.t13);
-    w.get<ui::OptionButton>("T14NtcFrm").setCaption(t.t14);
+    // The captions that follow the language, in the order they are set.
+    static const std::pair<const char*, const char * LanguageTexts::*> kCaptions[] = {
+        {"Frame1", &LanguageTexts::frame1}, {"MainGo", &LanguageTexts::go},
+        {"T11NtcFrm", &LanguageTexts::t11}, {"T12NtcFrm", &LanguageTexts::t12},
+        {"T13NtcFrm", &LanguageTexts::t13}, {"T14NtcFrm", &LanguageTexts::t14},
+    };
+    for (const auto& [name, text] : kCaptions)
+        w.get<ui::Control>(name).setCaption(t.*text);
     w.get<ui::Frame>("Frame1").setTooltip(t.frame1Tip);
     w.get<ui::Frame>("Frame2").setTooltip(t.frame2Tip);
 }

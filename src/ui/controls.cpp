@@ -34,13 +34,15 @@ Control::Control(Container* parent, Kind kind, std::string name, int element)
 
 Window& Control::window() {
     Control* c = this;
-    while (c->parent_ != nullptr) c = c->parent_;
+    while (c->parent_ != nullptr)
+        c = c->parent_;
     return static_cast<Window&>(*c);
 }
 
 const Window& Control::window() const {
     const Control* c = this;
-    while (c->parent_ != nullptr) c = c->parent_;
+    while (c->parent_ != nullptr)
+        c = c->parent_;
     return static_cast<const Window&>(*c);
 }
 
@@ -76,20 +78,34 @@ void Control::setTooltip(std::string tooltip) {
     notify(Property::Tooltip);
 }
 
-void Control::notify(Property property) { window().changed(*this, property); }
+bool Control::hasCaption() const {
+    switch (kind_) {
+    case Kind::Window:
+    case Kind::Frame:
+    case Kind::Label:
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+        return true;
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::Line:
+        return false;
+    }
+    return false;
+}
 
-void Container::registerControl(Control& control) { window().registerControl(control); }
-
-void Container::setCaption(std::string caption) {
+void Control::setCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     notify(Property::Caption);
 }
 
-void Label::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
+void Control::notify(Property property) {
+    window().changed(*this, property);
+}
+
+void Container::registerControl(Control& control) {
+    window().registerControl(control);
 }
 
 void Label::setAlignment(Align alignment) {
@@ -98,7 +114,9 @@ void Label::setAlignment(Align alignment) {
     notify(Property::Alignment);
 }
 
-void TextBox::setText(std::string text) { storeText(std::move(text), false); }
+void TextBox::setText(std::string text) {
+    storeText(std::move(text), false);
+}
 
 void TextBox::storeText(std::string text, bool /*byOperator*/) {
     if (text_ == text) return;
@@ -170,12 +188,6 @@ void ComboBox::storeText(std::string text, bool byOperator) {
     if (unpick) setSelectedIndex(-1);
 }
 
-void OptionButton::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
-}
-
 void OptionButton::setValue(bool value) {
     if (value && parent() != nullptr) {
         for (const auto& sibling : parent()->children()) {
@@ -189,12 +201,6 @@ void OptionButton::setValue(bool value) {
     if (value_ == value) return;
     value_ = value;
     notify(Property::Value);
-}
-
-void CommandButton::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
 }
 
 } // namespace vek::ui

@@ -94,12 +94,20 @@ public:
     const std::string& tooltip() const { return tooltip_; }
     void setTooltip(std::string tooltip);
 
+    // The text shown on or over the control: a window's title, a frame's, a
+    // label's, an option's or a command's caption. Boxes and lines show none.
+    bool hasCaption() const;
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+
     // Position in the tab order; -1 for controls that take no focus.
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int index) { tabIndex_ = index; }
 
     virtual bool focusable() const { return false; }
-    bool canTakeFocus() const { return focusable() && tabIndex_ >= 0 && shown() && enabledInTree(); }
+    bool canTakeFocus() const {
+        return focusable() && tabIndex_ >= 0 && shown() && enabledInTree();
+    }
 
     Placement placement;
     Look look;
@@ -115,6 +123,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string tooltip_;
+    std::string caption_;
     int tabIndex_ = -1;
 };
 
@@ -125,14 +134,10 @@ public:
     template <class T, class... Args> T& add(std::string name, Args&&... args);
     const std::vector<std::unique_ptr<Control>>& children() const { return children_; }
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
-
 private:
     void registerControl(Control& control);
 
     std::vector<std::unique_ptr<Control>> children_;
-    std::string caption_;
 };
 
 class Frame : public Container {
@@ -152,8 +157,6 @@ public:
     Label(Container* parent, std::string name, int element = -1)
         : Control(parent, Kind::Label, std::move(name), element) {}
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
     Align alignment() const { return alignment_; }
     void setAlignment(Align alignment);
 
@@ -161,7 +164,6 @@ public:
     std::function<void()> onClick;
 
 private:
-    std::string caption_;
     Align alignment_ = Align::Left;
 };
 
@@ -247,8 +249,6 @@ public:
 
     bool focusable() const override { return true; }
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
     bool value() const { return value_; }
     // Selecting an option clears the other options of its container.
     void setValue(bool value);
@@ -256,7 +256,6 @@ public:
     std::function<void()> onClick;
 
 private:
-    std::string caption_;
     bool value_ = false;
 };
 
@@ -267,13 +266,7 @@ public:
 
     bool focusable() const override { return true; }
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
-
     std::function<void()> onClick;
-
-private:
-    std::string caption_;
 };
 
 template <class T, class... Args> T& Container::add(std::string name, Args&&... args) {

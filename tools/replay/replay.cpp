@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <deque>
 #include <istream>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -333,15 +333,9 @@ private:
                 items += (i ? "|" : "") + combo->items()[i];
             out_ << " items=" << quote(items) << " selected=\"" << combo->selectedIndex() << "\"";
         }
-        if (auto* option = dynamic_cast<ui::OptionButton*>(&c)) {
-            out_ << " value=" << flag(option->value()) << " caption=" << quote(option->caption());
-        } else if (auto* label = dynamic_cast<ui::Label*>(&c)) {
-            out_ << " caption=" << quote(label->caption());
-        } else if (auto* button = dynamic_cast<ui::CommandButton*>(&c)) {
-            out_ << " caption=" << quote(button->caption());
-        } else if (auto* container = dynamic_cast<ui::Container*>(&c)) {
-            out_ << " caption=" << quote(container->caption());
-        }
+        if (auto* option = dynamic_cast<ui::OptionButton*>(&c))
+            out_ << " value=" << flag(option->value());
+        if (c.hasCaption()) out_ << " caption=" << quote(c.caption());
         if (!c.tooltip().empty()) out_ << " tooltip=" << quote(c.tooltip());
         out_ << "\n";
     }

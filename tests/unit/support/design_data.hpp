@@ -93,11 +93,7 @@ inline std::string lower(std::string s) {
 }
 
 inline std::string captionOf(const ui::Control& c) {
-    if (auto* label = dynamic_cast<const ui::Label*>(&c)) return label->caption();
-    if (auto* option = dynamic_cast<const ui::OptionButton*>(&c)) return option->caption();
-    if (auto* button = dynamic_cast<const ui::CommandButton*>(&c)) return button->caption();
-    if (auto* container = dynamic_cast<const ui::Container*>(&c)) return container->caption();
-    return "";
+    return c.caption();
 }
 
 inline bool hasCaption(const ui::Control& c) {
