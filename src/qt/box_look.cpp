@@ -51,4 +51,17 @@ void showReadOnly(QWidget* box, bool readOnly) {
     }
 }
 
+QLineEdit* lineEditOf(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+    return nullptr;
+}
+
+void selectWholeText(QWidget* box) {
+    if (QLineEdit* edit = lineEditOf(box))
+        edit->selectAll();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->selectAll();
+}
+
 } // namespace vek::qt

@@ -1,9 +1,11 @@
 // How a box shows its state: the focus ring around the box the operator types
-// in, and the flat look of a box that cannot be typed into.
+// in, the flat look of a box that cannot be typed into, its text selected whole.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+
+class QLineEdit;
 
 namespace vek::qt {
 
@@ -27,5 +29,12 @@ protected:
 // A box that is locked or disabled is drawn flat, without the sunken frame of a
 // box that takes typing; it keeps its size and its colours.
 void showReadOnly(QWidget* box, bool readOnly);
+
+// The line a one-line box is typed in: the box itself, or a list box's text
+// field; null for any other widget.
+QLineEdit* lineEditOf(QWidget* box);
+
+// Selects the whole text of a one-line or multi-line box.
+void selectWholeText(QWidget* box);
 
 } // namespace vek::qt

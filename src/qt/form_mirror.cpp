@@ -41,12 +41,6 @@ Qt::Alignment alignmentOf(ui::Align align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QLineEdit* lineEditOf(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
-    return nullptr;
-}
-
 void setLabelCaption(QLabel* label, const std::string& caption) {
     // A label shows its access key underlined only when it has a buddy; the key
     // itself is handled by the window, never by Qt.
@@ -177,12 +171,8 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
         if (auto* box = dynamic_cast<ui::TextBox*>(&control)) mirrorText(*box, widget);
         break;
     case ui::Property::TextSelection:
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control); box && box->wholeTextSelected()) {
-            if (QLineEdit* edit = lineEditOf(widget))
-                edit->selectAll();
-            else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-                text->selectAll();
-        }
+        if (auto* box = dynamic_cast<ui::TextBox*>(&control); box && box->wholeTextSelected())
+            selectWholeText(widget);
         break;
     case ui::Property::Items:
     case ui::Property::Selection:

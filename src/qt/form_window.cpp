@@ -69,12 +69,6 @@ ui::Control* nextStopAfter(const ui::Window& window, const ui::Control& control)
     return stops.front();
 }
 
-QLineEdit* lineEditIn(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
-    return nullptr;
-}
-
 // Keeps a window of the given size inside the screen, moving it as little as may be.
 QPoint keptInside(QPoint topLeft, QSize size, const QRect& room) {
     topLeft.setX(
@@ -157,11 +151,7 @@ void FormWindow::syncFocus(bool selectWhole) {
     if (QApplication::focusWidget() != widget) widget->setFocus(Qt::OtherFocusReason);
     scroll_->ensureWidgetVisible(widget);
     auto* box = dynamic_cast<ui::TextBox*>(focused);
-    if (!selectWhole || box == nullptr || !box->wholeTextSelected()) return;
-    if (QLineEdit* edit = lineEditIn(widget))
-        edit->selectAll();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-        text->selectAll();
+    if (selectWhole && box != nullptr && box->wholeTextSelected()) selectWholeText(widget);
 }
 
 QRect FormWindow::screenRoom() const {
@@ -396,7 +386,7 @@ bool FormWindow::onRelease(ui::Control* control, QWidget* widget, QMouseEvent* e
 void FormWindow::onEdited(ui::TextBox& box, QWidget* widget) {
     if (mirroring_ > 0 || ui_ == nullptr) return;
     auto* text = qobject_cast<QPlainTextEdit*>(widget);
-    QLineEdit* edit = lineEditIn(widget);
+    QLineEdit* edit = lineEditOf(widget);
     const std::string now = text != nullptr   ? linesFromQt(text->toPlainText())
                             : edit != nullptr ? fromQt(edit->text())
                                               : box.text();
