@@ -164,6 +164,194 @@ QString objectNameOf(const ui::Control& control) {
     return name;
 }
 
+// How a container's children stand on its grid.
+struct GridShape {
+    int columns = 0;
+    int rows = 0;
+    // The rows down to the last one showing anything.
+    int shownRows = 0;
+    // The children of each row, by column once button rows are looked for.
+    std::map<int, std::vector<ui::Control*>> byRow;
+    // Where a one-line box stands.
+    std::set<std::pair<int, int>> boxCells;
+};
+
+GridShape shapeOf(const ui::Container& container) {
+    GridShape shape;
+    for (const auto& child : container.children()) {
+        const ui::Placement& p = child->placement;
+        shape.columns = std::max(shape.columns, p.column + std::max(p.columnSpan, 1));
+        shape.rows = std::max(shape.rows, p.row + std::max(p.rowSpan, 1));
+        if (child->visible())
+            shape.shownRows = std::max(shape.shownRows, p.row + std::max(p.rowSpan, 1));
+        shape.byRow[p.row].push_back(child.get());
+        if (isCellBox(*child)) shape.boxCells.emplace(p.row, p.column);
+    }
+    return shape;
+}
+
+// A plain frame down the whole right side of a window (beside every row that
+// shows anything) is its command column.
+bool isCommandColumn(const ui::Control& control, const GridShape& shape) {
+    const ui::Placement& p = control.placement;
+    return control.kind() == ui::Kind::Frame && control.look.plain && p.column > 0 &&
+           p.column + std::max(p.columnSpan, 1) == shape.columns && p.row == 0 &&
+           std::max(p.rowSpan, 1) >= shape.shownRows;
+}
+
+// A box with another box straight above or below it stands in a table column.
+bool inTable(const ui::Control& control, const GridShape& shape) {
+    const ui::Placement& p = control.placement;
+    return isCellBox(control) && (shape.boxCells.count({p.row - 1, p.column}) ||
+                                  shape.boxCells.count({p.row + 1, p.column}));
+}
+
+// Command buttons side by side in one row, with nothing else in it, stay
+// together at their natural widths, as a dialog's row of buttons.
+std::map<int, QHBoxLayout*> addButtonRows(GridShape& shape, QGridLayout* grid) {
+    std::map<int, QHBoxLayout*> buttonRows;
+    for (auto& [row, controls] : shape.byRow) {
+        if (controls.size() < 2) continue;
+        std::sort(controls.begin(), controls.end(), [](const ui::Control* a, const ui::Control* b) {
+            return a->placement.column < b->placement.column;
+        });
+        bool together = true;
+        for (std::size_t i = 0; i < controls.size() && together; ++i) {
+            const ui::Placement& p = controls[i]->placement;
+            together = controls[i]->kind() == ui::Kind::CommandButton && p.rowSpan <= 1 &&
+                       p.columnSpan <= 1 &&
+                       (i == 0 || p.column == controls[i - 1]->placement.column + 1);
+        }
+        if (!together) continue;
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        const int first = controls.front()->placement.column;
+        const int span = controls.back()->placement.column - first + 1;
+        grid->addLayout(line, row, first, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+        buttonRows[row] = line;
+    }
+    return buttonRows;
+}
+
+// How a control stands in its grid cell; `side` for a window's last column.
+Qt::Alignment cellAlignment(ui::Kind kind, bool side) {
+    switch (kind) {
+    case ui::Kind::TextBox:
+    case ui::Kind::ComboBox:
+    case ui::Kind::CommandButton:
+    case ui::Kind::OptionButton:
+        return (side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    case ui::Kind::Frame:
+        return side ? Qt::AlignRight | Qt::AlignTop : Qt::Alignment();
+    default:
+        return {};
+    }
+}
+
+// The boxes of each table column, which share one width.
+using TableColumns = std::map<int, std::vector<std::pair<const ui::Control*, QWidget*>>>;
+
+// The boxes of a table column are as wide as the widest of them needs, so
+// that the column reads as one under its header; a list box there shows as
+// many characters as the text boxes over it. Under a header wider than
+// they are, boxes that take more characters than they show grow with the
+// column, up to their maximum length; other boxes keep their own width.
+void sizeTableColumns(const TableColumns& tableColumns, QWidget* host, QGridLayout* grid) {
+    for (const auto& [column, boxes] : tableColumns) {
+        int chars = 0;
+        int longest = 0;
+        for (const auto& [control, box] : boxes) {
+            if (control->kind() != ui::Kind::TextBox) continue;
+            const auto& text = static_cast<const ui::TextBox&>(*control);
+            chars = std::max(chars, boxChars(text));
+            if (text.maxLength() > 0)
+                longest = std::max(longest, std::min(text.maxLength() + 1, 32));
+        }
+        int width = 0;
+        for (const auto& [control, box] : boxes) {
+            if (auto* combo = dynamic_cast<ListBox*>(box); combo != nullptr && chars > 0)
+                sizeComboBox(combo, chars);
+            width = std::max(width, naturalWidthOf(box));
+        }
+        const int reach = width + std::max(longest - chars, 0) * charWidth(host);
+        for (const auto& [control, box] : boxes) {
+            setNaturalWidthOf(box, width);
+            if (reach == width) continue;
+            box->setMaximumWidth(reach);
+            grid->setAlignment(box, Qt::AlignVCenter);
+        }
+    }
+}
+
+QLabel* newLabel(const ui::Look& look, QWidget* host) {
+    auto* label = new QLabel(host);
+    label->setTextFormat(Qt::PlainText);
+    applyLook(label, look, QPalette::Window, QPalette::WindowText, true);
+    return label;
+}
+
+QWidget* newTextBox(const ui::TextBox& box, QWidget* host) {
+    const ui::Look& look = box.look;
+    if (box.multiLine()) {
+        auto* edit = new QPlainTextEdit(host);
+        edit->setTabChangesFocus(true);
+        edit->setAcceptDrops(false);
+        applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+        keepGroundWhenDisabled(edit, look);
+        sizeTextEdit(edit, boxChars(box), look.heightLines > 0 ? look.heightLines : 3);
+        return edit;
+    }
+    auto* edit = new LineBox(host);
+    edit->setAcceptDrops(false);
+    applyLook(edit, look, QPalette::Base, QPalette::Text, false);
+    keepGroundWhenDisabled(edit, look);
+    sizeLineEdit(edit, boxChars(box));
+    return edit;
+}
+
+QWidget* newComboBox(const ui::ComboBox& box, QWidget* host) {
+    auto* combo = new ListBox(host);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->lineEdit()->setAcceptDrops(false);
+    // Qt would pick the entry matching the typed text on Enter or when the
+    // box loses the focus; only the operator picks.
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    applyLook(combo, box.look, QPalette::Base, QPalette::Text, false);
+    keepGroundWhenDisabled(combo, box.look);
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    sizeComboBox(combo, boxChars(box));
+    return combo;
+}
+
+QWidget* newOption(const ui::Look& look, QWidget* host) {
+    auto* option = new QRadioButton(host);
+    // The ui clears the other options of the group; Qt must not.
+    option->setAutoExclusive(false);
+    applyLook(option, look, QPalette::Window, QPalette::WindowText, look.background.has_value());
+    return option;
+}
+
+QWidget* newButton(const ui::Look& look, QWidget* host) {
+    auto* button = new QPushButton(host);
+    button->setAutoDefault(false);
+    applyLook(button, look, QPalette::Button, QPalette::ButtonText, false);
+    return button;
+}
+
+QWidget* newLine(QWidget* host) {
+    auto* line = new QFrame(host);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xc8, 0xc8, 0xc8));
+    line->setPalette(palette);
+    return line;
+}
+
 } // namespace
 
 void FormWindow::build() {
@@ -226,67 +414,9 @@ void FormWindow::build() {
 void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid,
                                QGridLayout* sideGrid) {
     const bool isWindow = container.kind() == ui::Kind::Window;
-    int columns = 0;
-    int rows = 0;
-    std::map<int, std::vector<ui::Control*>> byRow;
-    for (const auto& child : container.children()) {
-        const ui::Placement& p = child->placement;
-        columns = std::max(columns, p.column + std::max(p.columnSpan, 1));
-        rows = std::max(rows, p.row + std::max(p.rowSpan, 1));
-        byRow[p.row].push_back(child.get());
-    }
-
-    // A plain frame down the whole right side of a window (beside every row that
-    // shows anything) is its command column.
-    int shownRows = 0;
-    for (const auto& child : container.children())
-        if (child->visible())
-            shownRows =
-                std::max(shownRows, child->placement.row + std::max(child->placement.rowSpan, 1));
-    auto isCommandColumn = [&](const ui::Control& control) {
-        const ui::Placement& p = control.placement;
-        return isWindow && sideGrid != nullptr && control.kind() == ui::Kind::Frame &&
-               control.look.plain && p.column > 0 &&
-               p.column + std::max(p.columnSpan, 1) == columns && p.row == 0 &&
-               std::max(p.rowSpan, 1) >= shownRows;
-    };
-
-    std::set<std::pair<int, int>> boxCells;
-    for (const auto& child : container.children())
-        if (isCellBox(*child)) boxCells.emplace(child->placement.row, child->placement.column);
-    auto inTable = [&boxCells](const ui::Control& control) {
-        const ui::Placement& p = control.placement;
-        return isCellBox(control) &&
-               (boxCells.count({p.row - 1, p.column}) || boxCells.count({p.row + 1, p.column}));
-    };
-
-    // The boxes of each table column, which share one width.
-    std::map<int, std::vector<std::pair<const ui::Control*, QWidget*>>> tableColumns;
-
-    // Command buttons side by side in one row, with nothing else in it, stay
-    // together at their natural widths, as a dialog's row of buttons.
-    std::map<int, QHBoxLayout*> buttonRows;
-    for (auto& [row, controls] : byRow) {
-        if (controls.size() < 2) continue;
-        std::sort(controls.begin(), controls.end(), [](const ui::Control* a, const ui::Control* b) {
-            return a->placement.column < b->placement.column;
-        });
-        bool together = true;
-        for (std::size_t i = 0; i < controls.size() && together; ++i) {
-            const ui::Placement& p = controls[i]->placement;
-            together = controls[i]->kind() == ui::Kind::CommandButton && p.rowSpan <= 1 &&
-                       p.columnSpan <= 1 &&
-                       (i == 0 || p.column == controls[i - 1]->placement.column + 1);
-        }
-        if (!together) continue;
-        auto* line = new QHBoxLayout;
-        line->setSpacing(8);
-        const int first = controls.front()->placement.column;
-        const int span = controls.back()->placement.column - first + 1;
-        grid->addLayout(line, row, first, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
-        buttonRows[row] = line;
-    }
-
+    GridShape shape = shapeOf(container);
+    const std::map<int, QHBoxLayout*> buttonRows = addButtonRows(shape, grid);
+    TableColumns tableColumns;
     for (const auto& child : container.children()) {
         ui::Control& control = *child;
         Binding& binding = bindings_[&control];
@@ -295,7 +425,7 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
             makeHeader(static_cast<ui::Label&>(control), host, grid, binding);
             continue;
         }
-        if (isCommandColumn(control)) {
+        if (isWindow && sideGrid != nullptr && isCommandColumn(control, shape)) {
             QWidget* widget = makeWidget(control, sideGrid->parentWidget());
             binding.widget = widget;
             sideGrid->addWidget(widget, 0, 0, Qt::AlignRight | Qt::AlignTop);
@@ -316,174 +446,79 @@ void FormWindow::buildChildren(ui::Container& container, QWidget* host, QGridLay
         }
         // A window's last column holds side items (a frame at the top right, the
         // commands down the side): they stand at the right edge.
-        const bool side = isWindow && p.column > 0 && p.column + p.columnSpan == columns;
-        Qt::Alignment align;
-        switch (control.kind()) {
-        case ui::Kind::TextBox:
-        case ui::Kind::ComboBox:
-            if (!side && inTable(control)) tableColumns[p.column].emplace_back(&control, widget);
-            [[fallthrough]];
-        case ui::Kind::CommandButton:
-        case ui::Kind::OptionButton:
-            align = (side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            break;
-        case ui::Kind::Frame:
-            if (side) align = Qt::AlignRight | Qt::AlignTop;
-            break;
-        default:
-            break;
-        }
+        const bool side = isWindow && p.column > 0 && p.column + p.columnSpan == shape.columns;
+        if (!side && inTable(control, shape)) tableColumns[p.column].emplace_back(&control, widget);
         int columnSpan = std::max(p.columnSpan, 1);
         // A line crosses its whole container, the spare width at the right included.
         if (control.kind() == ui::Kind::Line)
-            columnSpan = std::max(columnSpan, columns + 1 - p.column);
-        grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), columnSpan, align);
+            columnSpan = std::max(columnSpan, shape.columns + 1 - p.column);
+        grid->addWidget(widget, p.row, p.column, std::max(p.rowSpan, 1), columnSpan,
+                        cellAlignment(control.kind(), side));
     }
-
-    // The boxes of a table column are as wide as the widest of them needs, so
-    // that the column reads as one under its header; a list box there shows as
-    // many characters as the text boxes over it. Under a header wider than
-    // they are, boxes that take more characters than they show grow with the
-    // column, up to their maximum length; other boxes keep their own width.
-    for (const auto& [column, boxes] : tableColumns) {
-        int chars = 0;
-        int longest = 0;
-        for (const auto& [control, box] : boxes) {
-            if (control->kind() != ui::Kind::TextBox) continue;
-            const auto& text = static_cast<const ui::TextBox&>(*control);
-            chars = std::max(chars, boxChars(text));
-            if (text.maxLength() > 0)
-                longest = std::max(longest, std::min(text.maxLength() + 1, 32));
-        }
-        int width = 0;
-        for (const auto& [control, box] : boxes) {
-            if (auto* combo = dynamic_cast<ListBox*>(box); combo != nullptr && chars > 0)
-                sizeComboBox(combo, chars);
-            width = std::max(width, naturalWidthOf(box));
-        }
-        const int reach = width + std::max(longest - chars, 0) * charWidth(host);
-        for (const auto& [control, box] : boxes) {
-            setNaturalWidthOf(box, width);
-            if (reach == width) continue;
-            box->setMaximumWidth(reach);
-            grid->setAlignment(box, Qt::AlignVCenter);
-        }
-    }
+    sizeTableColumns(tableColumns, host, grid);
 
     if (isWindow) {
         // Spare width goes to the last column (the side items stay at the edge),
         // spare height below the last row.
-        if (columns > 0) grid->setColumnStretch(columns - 1, 1);
+        if (shape.columns > 0) grid->setColumnStretch(shape.columns - 1, 1);
     } else {
         // Inside a frame the controls keep their natural sizes, packed to the left.
-        grid->setColumnStretch(columns, 1);
+        grid->setColumnStretch(shape.columns, 1);
     }
-    grid->setRowStretch(rows, 1);
+    grid->setRowStretch(shape.rows, 1);
 }
 
 QWidget* FormWindow::makeWidget(ui::Control& control, QWidget* host) {
     QWidget* widget = nullptr;
-    const ui::Look& look = control.look;
     switch (control.kind()) {
     case ui::Kind::Window:
         break;
-    case ui::Kind::Frame: {
-        auto& frame = static_cast<ui::Frame&>(control);
-        QWidget* box = look.plain ? new QWidget(host) : new QGroupBox(host);
-        auto* grid = new QGridLayout(box);
-        if (look.plain)
-            grid->setContentsMargins(0, 0, 0, 0);
-        else
-            grid->setContentsMargins(6, 2, 6, 4);
-        grid->setHorizontalSpacing(8);
-        // Rows of labels over their boxes stand further apart than a label from
-        // its box, so that each label reads with the box under it.
-        const bool ofRows = std::any_of(frame.children().begin(), frame.children().end(),
-                                        [](const auto& child) { return child->look.plain; });
-        grid->setVerticalSpacing(ofRows ? 6 : 2);
-        applyLook(box, look, QPalette::Window, QPalette::WindowText, true);
-        buildChildren(frame, box, grid);
-        widget = box;
+    case ui::Kind::Frame:
+        widget = makeFrame(static_cast<ui::Frame&>(control), host);
         break;
-    }
-    case ui::Kind::Label: {
-        auto* label = new QLabel(host);
-        label->setTextFormat(Qt::PlainText);
-        applyLook(label, look, QPalette::Window, QPalette::WindowText, true);
-        widget = label;
+    case ui::Kind::Label:
+        widget = newLabel(control.look, host);
         break;
-    }
-    case ui::Kind::TextBox: {
-        auto& box = static_cast<ui::TextBox&>(control);
-        if (box.multiLine()) {
-            auto* edit = new QPlainTextEdit(host);
-            edit->setTabChangesFocus(true);
-            edit->setAcceptDrops(false);
-            applyLook(edit, look, QPalette::Base, QPalette::Text, false);
-            keepGroundWhenDisabled(edit, look);
-            sizeTextEdit(edit, boxChars(box), look.heightLines > 0 ? look.heightLines : 3);
-            widget = edit;
-        } else {
-            auto* edit = new LineBox(host);
-            edit->setAcceptDrops(false);
-            applyLook(edit, look, QPalette::Base, QPalette::Text, false);
-            keepGroundWhenDisabled(edit, look);
-            sizeLineEdit(edit, boxChars(box));
-            widget = edit;
-        }
-        connectEdits(box, widget);
+    case ui::Kind::TextBox:
+        widget = newTextBox(static_cast<ui::TextBox&>(control), host);
+        connectEdits(static_cast<ui::TextBox&>(control), widget);
         break;
-    }
-    case ui::Kind::ComboBox: {
-        auto& box = static_cast<ui::ComboBox&>(control);
-        auto* combo = new ListBox(host);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        combo->lineEdit()->setAcceptDrops(false);
-        // Qt would pick the entry matching the typed text on Enter or when the
-        // box loses the focus; only the operator picks.
-        QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
-        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        applyLook(combo, look, QPalette::Base, QPalette::Text, false);
-        keepGroundWhenDisabled(combo, look);
-        combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        sizeComboBox(combo, boxChars(box));
-        widget = combo;
-        connectEdits(box, widget);
+    case ui::Kind::ComboBox:
+        widget = newComboBox(static_cast<ui::ComboBox&>(control), host);
+        connectEdits(static_cast<ui::TextBox&>(control), widget);
         break;
-    }
-    case ui::Kind::OptionButton: {
-        auto* option = new QRadioButton(host);
-        // The ui clears the other options of the group; Qt must not.
-        option->setAutoExclusive(false);
-        applyLook(option, look, QPalette::Window, QPalette::WindowText,
-                  look.background.has_value());
-        widget = option;
+    case ui::Kind::OptionButton:
+        widget = newOption(control.look, host);
         break;
-    }
-    case ui::Kind::CommandButton: {
-        auto* button = new QPushButton(host);
-        button->setAutoDefault(false);
-        applyLook(button, look, QPalette::Button, QPalette::ButtonText, false);
-        widget = button;
+    case ui::Kind::CommandButton:
+        widget = newButton(control.look, host);
         break;
-    }
-    case ui::Kind::Line: {
-        auto* line = new QFrame(host);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(1);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::WindowText, QColor(0xc8, 0xc8, 0xc8));
-        line->setPalette(palette);
-        widget = line;
+    case ui::Kind::Line:
+        widget = newLine(host);
         break;
-    }
     }
     widget->setObjectName(objectNameOf(control));
     watch(widget, control);
     return widget;
+}
+
+QWidget* FormWindow::makeFrame(ui::Frame& frame, QWidget* host) {
+    const ui::Look& look = frame.look;
+    QWidget* box = look.plain ? new QWidget(host) : new QGroupBox(host);
+    auto* grid = new QGridLayout(box);
+    if (look.plain)
+        grid->setContentsMargins(0, 0, 0, 0);
+    else
+        grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(8);
+    // Rows of labels over their boxes stand further apart than a label from
+    // its box, so that each label reads with the box under it.
+    const bool ofRows = std::any_of(frame.children().begin(), frame.children().end(),
+                                    [](const auto& child) { return child->look.plain; });
+    grid->setVerticalSpacing(ofRows ? 6 : 2);
+    applyLook(box, look, QPalette::Window, QPalette::WindowText, true);
+    buildChildren(frame, box, grid);
+    return box;
 }
 
 void FormWindow::makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, Binding& binding) {

@@ -106,36 +106,58 @@ void FormWindow::mirrorAll(Binding& binding) {
 
 void FormWindow::mirror(Binding& binding, ui::Property property) {
     ui::Control& control = *binding.control;
-    QWidget* widget = binding.widget;
-    std::vector<QWidget*> all;
-    if (binding.parts.empty())
-        all.push_back(widget);
-    else
-        all.assign(binding.parts.begin(), binding.parts.end());
+    if (control.kind() == ui::Kind::Window) {
+        if (property == ui::Property::Caption) setWindowTitle(toQt(control.caption()));
+        return;
+    }
+    mirrorShared(binding, property);
+    switch (control.kind()) {
+    case ui::Kind::TextBox:
+    case ui::Kind::ComboBox:
+        mirrorBox(static_cast<ui::TextBox&>(control), binding.widget, property);
+        break;
+    case ui::Kind::Label:
+        if (property == ui::Property::Alignment) {
+            const Qt::Alignment align = alignmentOf(static_cast<ui::Label&>(control).alignment());
+            for (QWidget* w : widgetsOf(binding))
+                static_cast<QLabel*>(w)->setAlignment(align);
+        }
+        break;
+    case ui::Kind::OptionButton:
+        if (property == ui::Property::Value) {
+            auto* radio = static_cast<QRadioButton*>(binding.widget);
+            QSignalBlocker block(radio);
+            radio->setChecked(static_cast<ui::OptionButton&>(control).value());
+        }
+        break;
+    default:
+        break;
+    }
+}
 
+std::vector<QWidget*> FormWindow::widgetsOf(const Binding& binding) {
+    if (binding.parts.empty()) return {binding.widget};
+    return {binding.parts.begin(), binding.parts.end()};
+}
+
+void FormWindow::mirrorShared(Binding& binding, ui::Property property) {
+    const ui::Control& control = *binding.control;
     switch (property) {
     case ui::Property::Visible:
-        if (control.kind() == ui::Kind::Window) break;
-        for (QWidget* w : all)
+        for (QWidget* w : widgetsOf(binding))
             w->setHidden(!control.visible());
         break;
     case ui::Property::Enabled:
-        if (control.kind() == ui::Kind::Window) break;
-        for (QWidget* w : all)
+        for (QWidget* w : widgetsOf(binding))
             w->setEnabled(control.enabled());
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control))
-            showReadOnly(widget, box->locked() || !box->enabled());
         break;
     case ui::Property::Tooltip:
-        if (control.kind() == ui::Kind::Window) break;
-        for (QWidget* w : all)
+        for (QWidget* w : widgetsOf(binding))
             w->setToolTip(toQt(control.tooltip()));
         break;
     case ui::Property::Caption:
-        if (control.kind() == ui::Kind::Window) {
-            setWindowTitle(toQt(static_cast<ui::Window&>(control).title()));
-        } else if (binding.parts.empty()) {
-            showCaption(widget, control.caption());
+        if (binding.parts.empty()) {
+            showCaption(binding.widget, control.caption());
         } else {
             QStringList parts =
                 headerParts(control.caption(), static_cast<int>(binding.parts.size()));
@@ -144,47 +166,45 @@ void FormWindow::mirror(Binding& binding, ui::Property property) {
                                                                         : QString());
         }
         break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::mirrorBox(ui::TextBox& box, QWidget* widget, ui::Property property) {
+    switch (property) {
+    case ui::Property::Enabled:
+        showReadOnly(widget, box.locked() || !box.enabled());
+        break;
     case ui::Property::Alignment:
-        if (auto* label = dynamic_cast<ui::Label*>(&control)) {
-            for (QWidget* w : all)
-                static_cast<QLabel*>(w)->setAlignment(alignmentOf(label->alignment()));
-        } else if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
-            if (QLineEdit* edit = lineEditOf(widget)) {
-                edit->setAlignment(alignmentOf(box->alignment()));
-            } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-                QTextOption option = text->document()->defaultTextOption();
-                option.setAlignment(alignmentOf(box->alignment()) & Qt::AlignHorizontal_Mask);
-                text->document()->setDefaultTextOption(option);
-            }
+        if (QLineEdit* edit = lineEditOf(widget)) {
+            edit->setAlignment(alignmentOf(box.alignment()));
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            QTextOption option = text->document()->defaultTextOption();
+            option.setAlignment(alignmentOf(box.alignment()) & Qt::AlignHorizontal_Mask);
+            text->document()->setDefaultTextOption(option);
         }
         break;
     case ui::Property::Locked:
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
-            if (QLineEdit* edit = lineEditOf(widget))
-                edit->setReadOnly(box->locked());
-            else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-                text->setReadOnly(box->locked());
-            showReadOnly(widget, box->locked() || !box->enabled());
-        }
+        if (QLineEdit* edit = lineEditOf(widget))
+            edit->setReadOnly(box.locked());
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            text->setReadOnly(box.locked());
+        showReadOnly(widget, box.locked() || !box.enabled());
         break;
     case ui::Property::Text:
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control)) mirrorText(*box, widget);
+        mirrorText(box, widget);
         break;
     case ui::Property::TextSelection:
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control); box && box->wholeTextSelected())
-            selectWholeText(widget);
+        if (box.wholeTextSelected()) selectWholeText(widget);
         break;
     case ui::Property::Items:
     case ui::Property::Selection:
-        if (auto* box = dynamic_cast<ui::ComboBox*>(&control))
-            mirrorCombo(*box, static_cast<QComboBox*>(widget), property == ui::Property::Items);
+        if (box.kind() == ui::Kind::ComboBox)
+            mirrorCombo(static_cast<ui::ComboBox&>(box), static_cast<QComboBox*>(widget),
+                        property == ui::Property::Items);
         break;
-    case ui::Property::Value:
-        if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
-            auto* radio = static_cast<QRadioButton*>(widget);
-            QSignalBlocker block(radio);
-            radio->setChecked(option->value());
-        }
+    default:
         break;
     }
 }

@@ -80,6 +80,7 @@ private:
     void buildChildren(ui::Container& container, QWidget* host, QGridLayout* grid,
                        QGridLayout* sideGrid = nullptr);
     QWidget* makeWidget(ui::Control& control, QWidget* host);
+    QWidget* makeFrame(ui::Frame& frame, QWidget* host);
     void makeHeader(ui::Label& label, QWidget* host, QGridLayout* grid, Binding& binding);
     void watch(QWidget* widget, ui::Control& control);
     void connectEdits(ui::TextBox& box, QWidget* widget);
@@ -87,6 +88,11 @@ private:
     // Mirroring (form_mirror.cpp).
     void mirror(Binding& binding, ui::Property property);
     void mirrorAll(Binding& binding);
+    // What every control shows alike: shown, enabled, tooltip, caption.
+    void mirrorShared(Binding& binding, ui::Property property);
+    void mirrorBox(ui::TextBox& box, QWidget* widget, ui::Property property);
+    // The widgets showing a control: its widget, or a column header's parts.
+    static std::vector<QWidget*> widgetsOf(const Binding& binding);
     // A caption the control may show later (another language) widens it now.
     void makeRoomForOtherCaptions(Binding& binding);
     void mirrorText(ui::TextBox& box, QWidget* widget);
