@@ -31,37 +31,47 @@ QColor colorOf(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
+// The colours of a control's look put into `palette`; whether it has any.
+bool putColours(QPalette& palette, const ui::Look& look, QPalette::ColorRole back,
+                QPalette::ColorRole fore) {
+    if (look.background) palette.setColor(back, colorOf(*look.background));
+    if (look.foreground) palette.setColor(fore, colorOf(*look.foreground));
+    return look.background || look.foreground;
+}
+
+void applyFont(QWidget* widget, const ui::Look& look) {
+    if (!look.fixedFont && !look.bold) return;
+    QFont font = widget->font();
+    if (look.fixedFont) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(font.pointSizeF());
+        font = fixed;
+    }
+    font.setBold(look.bold);
+    widget->setFont(font);
+}
+
 // Colours and font of a control's look.
 void applyLook(QWidget* widget, const ui::Look& look, QPalette::ColorRole back,
                QPalette::ColorRole fore, bool fillBackground) {
     QPalette palette = widget->palette();
-    if (look.background) {
-        palette.setColor(back, colorOf(*look.background));
-        if (fillBackground) widget->setAutoFillBackground(true);
-    }
-    if (look.foreground) palette.setColor(fore, colorOf(*look.foreground));
-    if (look.background || look.foreground) widget->setPalette(palette);
-    if (look.fixedFont || look.bold) {
-        QFont font = widget->font();
-        if (look.fixedFont) {
-            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            fixed.setPointSizeF(font.pointSizeF());
-            font = fixed;
-        }
-        font.setBold(look.bold);
-        widget->setFont(font);
-    }
+    if (look.background && fillBackground) widget->setAutoFillBackground(true);
+    if (putColours(palette, look, back, fore)) widget->setPalette(palette);
+    applyFont(widget, look);
 }
 
-// A box the program has disabled (a counter it keeps) still reads as a box: its
-// ground stays as it is, and its text keeps its own colour where it has one.
-void keepGroundWhenDisabled(QWidget* box, const ui::Look& look) {
+// The look of a box. A box the program has disabled (a counter it keeps) still
+// reads as a box: its ground stays as it is, and its text keeps its own colour
+// where it has one. One palette change: each resolves the box and its parts again.
+void applyBoxLook(QWidget* box, const ui::Look& look) {
     QPalette palette = box->palette();
+    putColours(palette, look, QPalette::Base, QPalette::Text);
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Base));
     if (look.foreground)
         palette.setColor(QPalette::Disabled, QPalette::Text, colorOf(*look.foreground));
     box->setPalette(palette);
+    applyFont(box, look);
 }
 
 // How many characters wide a box is drawn.
@@ -296,15 +306,13 @@ QWidget* newTextBox(const ui::TextBox& box, QWidget* host) {
         auto* edit = new QPlainTextEdit(host);
         edit->setTabChangesFocus(true);
         edit->setAcceptDrops(false);
-        applyLook(edit, look, QPalette::Base, QPalette::Text, false);
-        keepGroundWhenDisabled(edit, look);
+        applyBoxLook(edit, look);
         sizeTextEdit(edit, boxChars(box), look.heightLines > 0 ? look.heightLines : 3);
         return edit;
     }
     auto* edit = new LineBox(host);
     edit->setAcceptDrops(false);
-    applyLook(edit, look, QPalette::Base, QPalette::Text, false);
-    keepGroundWhenDisabled(edit, look);
+    applyBoxLook(edit, look);
     sizeLineEdit(edit, boxChars(box));
     return edit;
 }
@@ -319,8 +327,7 @@ QWidget* newComboBox(const ui::ComboBox& box, QWidget* host) {
     // box loses the focus; only the operator picks.
     QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
     QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-    applyLook(combo, box.look, QPalette::Base, QPalette::Text, false);
-    keepGroundWhenDisabled(combo, box.look);
+    applyBoxLook(combo, box.look);
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     sizeComboBox(combo, boxChars(box));
     return combo;
@@ -379,7 +386,9 @@ void FormWindow::build() {
     auto* sideGrid = new QGridLayout(side_);
     sideGrid->setContentsMargins(0, 6, 8, 6);
     outer->addWidget(side_);
-    content_ = new QWidget;
+    // Made in the scroll area's viewport from the start: moved there once built,
+    // every widget would have its palette and font resolved afresh.
+    content_ = new QWidget(scroll_->viewport());
     content_->setObjectName(QStringLiteral("content"));
     auto* grid = new QGridLayout(content_);
     grid->setContentsMargins(8, 6, 8, 6);
