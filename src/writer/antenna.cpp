@@ -39,12 +39,10 @@ const std::array<AntennaKey, 15> kAntennaKeys{{
     {"t_dist_max", {"distMax", "distMax", {}, {}}},
 }};
 
-std::string antennaKeyLines(forms::NoticeForm& form) {
+void appendAntennaKeyLines(std::string& out, forms::NoticeForm& form) {
     const auto column = static_cast<std::size_t>(form.type());
-    std::string text;
     for (const AntennaKey& key : kAntennaKeys)
-        if (const auto& box = key.boxes[column]) appendKeyLine(text, key.key, form.text(*box));
-    return text;
+        if (const auto& box = key.boxes[column]) appendKeyLine(out, key.key, form.text(*box));
 }
 
 // Any of the three rotation boxes opens the block; the rotation letter itself is
@@ -53,13 +51,22 @@ const forms::FieldId kRotation("rot");
 const forms::FieldId kRotationFrom("max_fr");
 const forms::FieldId kRotationTo("max_to");
 
-std::string rotationBlock(forms::NoticeForm& form) {
-    if (!form.design().differences.hasRotation) return {};
+void appendRotationBlock(std::string& out, forms::NoticeForm& form) {
+    if (!form.design().differences.hasRotation) return;
     const std::string& from = form.text(kRotationFrom);
     const std::string& to = form.text(kRotationTo);
-    if (form.text(kRotation).empty() && from.empty() && to.empty()) return {};
-    return std::string("<ROTATIONAL>") + kCrLf + formatKeyLine("t_azm_fr", from) +
-           formatKeyLine("t_azm_to", to) + "</ROTATIONAL>" + kCrLf;
+    if (form.text(kRotation).empty() && from.empty() && to.empty()) return;
+    out.append("<ROTATIONAL>").append(kCrLf);
+    appendKeyLine(out, "t_azm_fr", from);
+    appendKeyLine(out, "t_azm_to", to);
+    out.append("</ROTATIONAL>").append(kCrLf);
+}
+
+// The values of the section, appended to the text being built.
+void appendAntVal(std::string& out, forms::NoticeForm& form, const checks::Area& area) {
+    appendAntennaKeyLines(out, form);
+    appendRotationBlock(out, form);
+    appendArea(out, area);
 }
 
 std::string framed(const std::string& values, const std::string& errorBlock) {
@@ -73,12 +80,19 @@ std::string fillAntVal(forms::NoticeForm& form) {
 }
 
 std::string fillAntVal(forms::NoticeForm& form, const checks::Area& area) {
-    return antennaKeyLines(form) + rotationBlock(form) + fillArea(area);
+    std::string values;
+    appendAntVal(values, form, area);
+    return values;
 }
 
 std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
                            const std::string& errorBlock) {
-    return framed(fillAntVal(form, area), errorBlock);
+    std::string section;
+    section.reserve(1024);
+    section.append("<ANTENNA>").append(kCrLf);
+    appendAntVal(section, form, area);
+    section.append(errorBlock).append("</ANTENNA>").append(kCrLf);
+    return section;
 }
 
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys) {

@@ -8,110 +8,142 @@ namespace vek::writer {
 
 namespace {
 
-std::string line(std::string_view text) {
-    return std::string(text) + kCrLf;
+void appendLine(std::string& out, std::string_view text) {
+    out.append(text).append(kCrLf);
 }
 
-std::string stationTag(common::NoticeType type, bool closing) {
-    const std::string tag = forms::formDesign(type).differences.areaTag;
-    return line((closing ? "</" : "<") + tag + ">");
+void appendStationTag(std::string& out, common::NoticeType type, bool closing) {
+    out.append(closing ? "</" : "<")
+        .append(forms::formDesign(type).differences.areaTag)
+        .append(">")
+        .append(kCrLf);
 }
 
-std::string station(const checks::AreaRow& row) {
-    return fillPoint(row.site, row.country, row.longitude, row.latitude, row.noiseTemperature);
+// The blocks below append to the section being built rather than each making
+// its own string: a save writes dozens of them.
+
+void appendPoint(std::string& out, std::string_view site, std::string_view country,
+                 std::string_view longitude, std::string_view latitude,
+                 std::string_view noiseTemperature) {
+    // A station is written for its name or its country; coordinates alone are no station.
+    if (site.empty() && country.empty()) return;
+    appendLine(out, "<RX_STATION>");
+    appendKeyLine(out, "t_noise_temp", noiseTemperature);
+    appendKeyLine(out, "t_site_name", site);
+    appendKeyLine(out, "t_ctry", country);
+    appendKeyLine(out, "t_long", longitude);
+    appendKeyLine(out, "t_lat", latitude);
+    appendKeyLine(out, "t_geo_type", "POINT");
+    appendLine(out, "</RX_STATION>");
 }
 
-std::string point(const checks::AreaRow& row) {
-    return fillMulti(row.longitude, row.latitude);
+void appendMulti(std::string& out, std::string_view longitude, std::string_view latitude) {
+    if (longitude.empty() && latitude.empty()) return;
+    appendLine(out, "<POINT>");
+    appendKeyLine(out, "t_long", longitude);
+    appendKeyLine(out, "t_lat", latitude);
+    appendLine(out, "</POINT>");
+}
+
+void appendZone(std::string& out, common::NoticeType type, std::string_view zoneId) {
+    if (zoneId.empty()) return;
+    appendStationTag(out, type, false);
+    appendKeyLine(out, "t_geo_type", "ZONE");
+    appendKeyLine(out, "t_zone_id", zoneId);
+    appendStationTag(out, type, true);
+}
+
+void appendStation(std::string& out, const checks::AreaRow& row) {
+    appendPoint(out, row.site, row.country, row.longitude, row.latitude, row.noiseTemperature);
 }
 
 // T11 POINT: a station per numbered row, then one per position of the site and
 // country lists. The sixth row is read from its lists only; what stands in a
 // list's edit line was never added and is not written.
-std::string t11Stations(const checks::Area& area) {
-    std::string text;
+void appendT11Stations(std::string& out, const checks::Area& area) {
     for (const checks::AreaRow& row : area.rows)
-        text += station(row);
+        appendStation(out, row);
     for (int index = 0; index < area.sixthRowStations; ++index)
-        text += station(area.sixthRow[static_cast<std::size_t>(index)]);
-    return text;
+        appendStation(out, area.sixthRow[static_cast<std::size_t>(index)]);
 }
 
 // The multipoint block is written whole even without a point: its geometry
-// line says what the operator chose.
-std::string multipoint(const std::string& noiseTemperature, const std::string& points) {
-    return line("<RX_STATION>") + formatKeyLine("t_noise_temp", noiseTemperature) +
-           formatKeyLine("t_geo_type", "MULTIPOINT") + points + line("</RX_STATION>");
-}
-
-// T11 MULTIPOINT: the points of the numbered rows, then one per position of the
+// line says what the operator chose. T11 MULTIPOINT: the points of the numbered rows, then one per position of the
 // degree lists. The noise temperature of the first row stands for the whole
 // area, even while MULTIPOINT hides its box. T12: its six points.
-std::string multipoint(const checks::Area& area) {
-    std::string points;
+void appendMultipoint(std::string& out, const checks::Area& area) {
+    const bool sixthRow = forms::formDesign(area.type).differences.areaSixthRow;
+    appendLine(out, "<RX_STATION>");
+    if (sixthRow) appendKeyLine(out, "t_noise_temp", area.rows.front().noiseTemperature);
+    appendKeyLine(out, "t_geo_type", "MULTIPOINT");
     for (const checks::AreaRow& row : area.rows)
-        points += point(row);
-    if (!forms::formDesign(area.type).differences.areaSixthRow) return multipoint("", points);
-    for (int index = 0; index < area.sixthRowPoints; ++index)
-        points += point(area.sixthRow[static_cast<std::size_t>(index)]);
-    return multipoint(area.rows.front().noiseTemperature, points);
-}
-
-std::string zones(const checks::Area& area) {
-    std::string text;
-    for (const std::string& zone : area.zones)
-        text += fillZone(area.type, zone);
-    return text;
+        appendMulti(out, row.longitude, row.latitude);
+    if (sixthRow) {
+        for (int index = 0; index < area.sixthRowPoints; ++index) {
+            const checks::AreaRow& row = area.sixthRow[static_cast<std::size_t>(index)];
+            appendMulti(out, row.longitude, row.latitude);
+        }
+    }
+    appendLine(out, "</RX_STATION>");
 }
 
 // Written whenever its geometry is taken, even with every circle box empty.
-std::string circle(const checks::Area& area) {
-    return stationTag(area.type, false) + formatKeyLine("t_geo_type", "CIRCLE") +
-           formatKeyLine("t_radius", area.circle.radius) +
-           formatKeyLine("t_long", area.circle.longitude) +
-           formatKeyLine("t_lat", area.circle.latitude) + stationTag(area.type, true);
+void appendCircle(std::string& out, const checks::Area& area) {
+    appendStationTag(out, area.type, false);
+    appendKeyLine(out, "t_geo_type", "CIRCLE");
+    appendKeyLine(out, "t_radius", area.circle.radius);
+    appendKeyLine(out, "t_long", area.circle.longitude);
+    appendKeyLine(out, "t_lat", area.circle.latitude);
+    appendStationTag(out, area.type, true);
 }
 
 } // namespace
 
 std::string fillPoint(std::string_view site, std::string_view country, std::string_view longitude,
                       std::string_view latitude, std::string_view noiseTemperature) {
-    // A station is written for its name or its country; coordinates alone are no station.
-    if (site.empty() && country.empty()) return {};
-    return line("<RX_STATION>") + formatKeyLine("t_noise_temp", noiseTemperature) +
-           formatKeyLine("t_site_name", site) + formatKeyLine("t_ctry", country) +
-           formatKeyLine("t_long", longitude) + formatKeyLine("t_lat", latitude) +
-           formatKeyLine("t_geo_type", "POINT") + line("</RX_STATION>");
+    std::string text;
+    appendPoint(text, site, country, longitude, latitude, noiseTemperature);
+    return text;
 }
 
 std::string fillMulti(std::string_view longitude, std::string_view latitude) {
-    if (longitude.empty() && latitude.empty()) return {};
-    return line("<POINT>") + formatKeyLine("t_long", longitude) + formatKeyLine("t_lat", latitude) +
-           line("</POINT>");
+    std::string text;
+    appendMulti(text, longitude, latitude);
+    return text;
 }
 
 std::string fillZone(common::NoticeType type, std::string_view zoneId) {
-    if (zoneId.empty()) return {};
-    return stationTag(type, false) + formatKeyLine("t_geo_type", "ZONE") +
-           formatKeyLine("t_zone_id", zoneId) + stationTag(type, true);
+    std::string text;
+    appendZone(text, type, zoneId);
+    return text;
 }
 
-std::string fillArea(const checks::Area& area) {
+void appendArea(std::string& out, const checks::Area& area) {
     // The geometry the check takes is the one written: with no option chosen,
     // T12 and T13 write the circle the check asked for.
     switch (area.geometry) {
     case checks::AreaGeometry::Point:
-        return t11Stations(area);
+        appendT11Stations(out, area);
+        return;
     case checks::AreaGeometry::Multipoint:
-        return multipoint(area);
+        appendMultipoint(out, area);
+        return;
     case checks::AreaGeometry::Zone:
-        return zones(area);
+        for (const std::string& zone : area.zones)
+            appendZone(out, area.type, zone);
+        return;
     case checks::AreaGeometry::Circle:
-        return circle(area);
+        appendCircle(out, area);
+        return;
     case checks::AreaGeometry::None:
-        break;
+        return;
     }
-    return {};
+}
+
+std::string fillArea(const checks::Area& area) {
+    std::string text;
+    appendArea(text, area);
+    return text;
 }
 
 } // namespace vek::writer

@@ -28,5 +28,7 @@ std::string fillZone(common::NoticeType type, std::string_view zoneId);
 // MULTIPOINT is chosen; T12 zones, else its multipoint, else its circle; T13
 // zones, else its circle; T14 none.
 std::string fillArea(const checks::Area& area);
+// The same, appended to `out`.
+void appendArea(std::string& out, const checks::Area& area);
 
 } // namespace vek::writer

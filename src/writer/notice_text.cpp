@@ -46,7 +46,8 @@ std::optional<std::string> fillNtcVal(forms::NoticeForm& form) {
     // no text, and must be asked about rather than dropped.
     const std::optional<std::string> antenna = fillAntenna(form);
     if (!antenna) return std::nullopt;
-    return text + *antenna;
+    text += *antenna;
+    return text;
 }
 
 std::string noticeErrorHeader(std::int32_t counter) {
@@ -58,8 +59,10 @@ std::optional<std::string> fillNotice(forms::NoticeForm& form, const std::string
     const forms::FormDifferences& differences = form.design().differences;
     const std::optional<std::string> values = fillNtcVal(form);
     if (!values) return std::nullopt;
-    std::string block = std::string("<NOTICE>") + kCrLf;
-    block += formatKeyLine("t_notice_type", common::typeText(form.type()));
+    std::string block;
+    block.reserve(values->size() + 128);
+    block.append("<NOTICE>").append(kCrLf);
+    appendKeyLine(block, "t_notice_type", common::typeText(form.type()));
     block += *values;
     if (differences.keepsNoticeErrors && !keptMissingKeys.empty())
         block += noticeErrorHeader(form.state.noticeCounter) + keptMissingKeys;

@@ -77,9 +77,10 @@ const forms::FieldId kNoticeCount("NtcCount");
 // Writes the notice on screen with the missing keys the operator chose to keep;
 // the sections are cleared only once it is in the file.
 Saved writeNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
-    const std::optional<std::string> block = fillNotice(form, keptMissingKeys);
+    std::optional<std::string> block = fillNotice(form, keptMissingKeys);
     if (!block) return Saved::Stopped;
-    if (!appendToOutputFile(form, *block + kCrLf)) return Saved::Stopped;
+    block->append(kCrLf);
+    if (!appendToOutputFile(form, *block)) return Saved::Stopped;
     form.state.noticeCounter += 1;
     form.setText(kNoticeCount, std::to_string(form.state.noticeCounter));
     form.InitalizeNotice();
