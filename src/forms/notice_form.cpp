@@ -312,24 +312,20 @@ ui::Control& NoticeForm::control(FieldId name) {
     return *c;
 }
 
+void NoticeForm::noControlOfKind(FieldId name) {
+    throw std::logic_error("no control " + name.name() + " of that kind");
+}
+
 namespace {
 
-// The kind test in place of a cast that searches the class tree: the boxes are
-// read hundreds of times per save.
+// The kind test in place of a cast that searches the class tree.
 template <class T> T& ofKind(ui::Control* control, bool fits, FieldId name) {
-    if (control == nullptr || !fits)
-        throw std::logic_error("no control " + name.name() + " of that kind");
+    if (control == nullptr || !fits) NoticeForm::noControlOfKind(name);
     return static_cast<T&>(*control);
 }
 
 } // namespace
 
-ui::TextBox& NoticeForm::box(FieldId name) {
-    ui::Control* c = find(name);
-    const bool fits =
-        c != nullptr && (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::ComboBox);
-    return ofKind<ui::TextBox>(c, fits, name);
-}
 ui::ComboBox& NoticeForm::combo(FieldId name) {
     ui::Control* c = find(name);
     return ofKind<ui::ComboBox>(c, c != nullptr && c->kind() == ui::Kind::ComboBox, name);

@@ -62,7 +62,15 @@ public:
     // The controls of the current window by name, compared as ui::Window::find
     // does; each is looked up once per opening, at its first use.
     ui::Control& control(FieldId name);
-    ui::TextBox& box(FieldId name);
+    // Throws std::logic_error: the window has no control of that name and kind.
+    [[noreturn]] static void noControlOfKind(FieldId name);
+    // Inline: the save reads a few hundred boxes.
+    ui::TextBox& box(FieldId name) {
+        ui::Control* c = find(name);
+        if (c == nullptr || (c->kind() != ui::Kind::TextBox && c->kind() != ui::Kind::ComboBox))
+            noControlOfKind(name);
+        return static_cast<ui::TextBox&>(*c);
+    }
     ui::ComboBox& combo(FieldId name);
     ui::OptionButton& option(FieldId name);
     ui::CommandButton& button(FieldId name);
