@@ -18,35 +18,43 @@ bool plainDigits(std::string_view part) {
 } // namespace
 
 std::string keepLeadingZeros(std::string_view part) {
-    // Digits alone, as typed nearly always: the number is the digits without
-    // their leading zeros, and the reading need not be done.
     std::string written;
+    appendKeepingLeadingZeros(written, part);
+    return written;
+}
+
+void appendKeepingLeadingZeros(std::string& out, std::string_view part) {
     if (plainDigits(part)) {
-        const std::size_t first = std::min(part.find_first_not_of('0'), part.size() - 1);
-        written = part.substr(first);
-    } else {
-        written = formatNumber(readLeadingNumber(part));
+        // Digits alone, as typed nearly always: the number is the digits without
+        // their leading zeros, and one or two of those come back, so the reading
+        // need not be done and up to two zeros stay as typed.
+        const std::size_t zeros = std::min(part.find_first_not_of('0'), part.size() - 1);
+        out.append(zeros <= 2 ? part : part.substr(zeros));
+        return;
     }
+    const std::string written = formatNumber(readLeadingNumber(part));
     const auto dropped = static_cast<long long>(ui::charCount(part)) -
                          static_cast<long long>(ui::charCount(written));
     // Only one or two zeros come back; a longer gap is not padded.
-    if (dropped == 2) return "00" + written;
-    if (dropped == 1) return "0" + written;
-    return written;
+    if (dropped == 2) out.append("00");
+    if (dropped == 1) out.append("0");
+    out.append(written);
 }
 
 std::string formatCoordinate(std::string_view degrees, std::string_view minutes,
                              std::string_view seconds, std::string_view hemisphere) {
-    std::string out;
+    char sign;
     if (ui::equalsIgnoreCase(hemisphere, "N") || ui::equalsIgnoreCase(hemisphere, "E"))
-        out = "+";
+        sign = '+';
     else if (ui::equalsIgnoreCase(hemisphere, "S") || ui::equalsIgnoreCase(hemisphere, "W"))
-        out = "-";
+        sign = '-';
     else
         return {};
-    out += keepLeadingZeros(degrees);
-    out += keepLeadingZeros(minutes);
-    out += keepLeadingZeros(seconds);
+    std::string out(1, sign);
+    out.reserve(1 + degrees.size() + minutes.size() + seconds.size());
+    appendKeepingLeadingZeros(out, degrees);
+    appendKeepingLeadingZeros(out, minutes);
+    appendKeepingLeadingZeros(out, seconds);
     return out;
 }
 

@@ -12,6 +12,8 @@ namespace vek::common {
 // that the reading dropped: "005" stays "005", "05" stays "05", but "0005" becomes "5".
 // Every character lost in the reading counts, so " 5" and "5a" also give "05".
 std::string keepLeadingZeros(std::string_view part);
+// The same, appended to `out`.
+void appendKeepingLeadingZeros(std::string& out, std::string_view part);
 
 // "+" for N or E, "-" for S or W (whole text, any case), followed by the three parts
 // through keepLeadingZeros. Any other hemisphere text gives the empty text.
