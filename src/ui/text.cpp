@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vek::ui {
 
@@ -119,11 +121,23 @@ bool isCp1252(std::string_view text) {
     return true;
 }
 
+bool isAscii(std::string_view text) {
+    // Eight bytes at a time: a whole notice is tested on every save.
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & highBits) != 0) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
 std::string toCp1252(std::string_view text) {
     // ASCII, as nearly every notice is, stands for itself.
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(text);
+    if (isAscii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (char32_t cp : decodeUtf8(text)) {

@@ -30,6 +30,8 @@ bool isCp1252(std::string_view text);
 // Windows-1252 bytes of a text; a character the code page cannot hold becomes '?'
 // (never reached from the boxes, which refuse such characters).
 std::string toCp1252(std::string_view text);
+// Whether every byte is ASCII, which Windows-1252 writes as it stands.
+bool isAscii(std::string_view text);
 std::string fromCp1252(std::string_view bytes);
 
 // Upper case, one character for one character, within Windows-1252: a-z, the

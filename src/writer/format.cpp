@@ -16,7 +16,8 @@ std::string formatKeyLine(std::string_view key, std::string_view value) {
 
 void appendKeyLine(std::string& text, std::string_view key, std::string_view value) {
     if (value.empty()) return;
-    text.append(key).append("=").append(value).append(kCrLf);
+    constexpr std::string_view lineEnd(kCrLf);
+    text.append(key).append(1, '=').append(value).append(lineEnd);
 }
 
 std::string formatDate(std::string_view year, std::string_view month, std::string_view day) {

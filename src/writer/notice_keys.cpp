@@ -217,12 +217,15 @@ void rowLines(forms::NoticeForm& form, const NoticeKeys& keys, const KeyRow& row
 
 } // namespace
 
-std::string noticeKeyLines(forms::NoticeForm& form) {
+void appendNoticeKeyLines(std::string& out, forms::NoticeForm& form) {
     const NoticeKeys& keys = noticeKeysOf(form.type());
-    std::string lines;
-    lines.reserve(1024);
     for (const KeyRow& row : keys.rows)
-        rowLines(form, keys, row, lines);
+        rowLines(form, keys, row, out);
+}
+
+std::string noticeKeyLines(forms::NoticeForm& form) {
+    std::string lines;
+    appendNoticeKeyLines(lines, form);
     return lines;
 }
 

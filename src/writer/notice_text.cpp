@@ -25,28 +25,45 @@ bool hasCoordination(forms::NoticeForm& form) {
     return false;
 }
 
-std::string fillCoord(forms::NoticeForm& form) {
-    std::string block = std::string("<COORD>") + kCrLf;
-    appendKeyLine(block, "t_coord_prov", form.text(kCoordinationProvision));
+namespace {
+
+void appendCoord(std::string& out, forms::NoticeForm& form) {
+    out.append("<COORD>").append(kCrLf);
+    appendKeyLine(out, "t_coord_prov", form.text(kCoordinationProvision));
     for (forms::FieldId name : kCoordinatedAdministrations)
-        appendKeyLine(block, "t_adm", form.text(name));
-    return block + "</COORD>" + kCrLf;
+        appendKeyLine(out, "t_adm", form.text(name));
+    out.append("</COORD>").append(kCrLf);
 }
 
-std::optional<std::string> fillNtcVal(forms::NoticeForm& form) {
-    std::string text;
+// The values of fillNtcVal, appended to the notice being built; false when the
+// operator went back to edit the antenna.
+bool appendNtcVal(std::string& out, forms::NoticeForm& form) {
     // The remarks, as they stand, open the notice in every type.
     if (const std::string& remarks = form.text(kRemarks); !remarks.empty())
-        text += withCrLf(remarks) + kCrLf;
-    text += noticeKeyLines(form);
-    if (hasCoordination(form)) text += fillCoord(form);
-    text += form.state.pendingAntennaText;
+        out.append(withCrLf(remarks)).append(kCrLf);
+    appendNoticeKeyLines(out, form);
+    if (hasCoordination(form)) appendCoord(out, form);
+    out += form.state.pendingAntennaText;
     // The antenna check, not the text the antenna would give, tells whether an
     // antenna is on screen: receiving coordinates typed without a site name give
     // no text, and must be asked about rather than dropped.
     const std::optional<std::string> antenna = fillAntenna(form);
-    if (!antenna) return std::nullopt;
-    text += *antenna;
+    if (!antenna) return false;
+    out += *antenna;
+    return true;
+}
+
+} // namespace
+
+std::string fillCoord(forms::NoticeForm& form) {
+    std::string block;
+    appendCoord(block, form);
+    return block;
+}
+
+std::optional<std::string> fillNtcVal(forms::NoticeForm& form) {
+    std::string text;
+    if (!appendNtcVal(text, form)) return std::nullopt;
     return text;
 }
 
@@ -57,13 +74,11 @@ std::string noticeErrorHeader(std::int32_t counter) {
 
 std::optional<std::string> fillNotice(forms::NoticeForm& form, const std::string& keptMissingKeys) {
     const forms::FormDifferences& differences = form.design().differences;
-    const std::optional<std::string> values = fillNtcVal(form);
-    if (!values) return std::nullopt;
     std::string block;
-    block.reserve(values->size() + 128);
+    block.reserve(2048);
     block.append("<NOTICE>").append(kCrLf);
     appendKeyLine(block, "t_notice_type", common::typeText(form.type()));
-    block += *values;
+    if (!appendNtcVal(block, form)) return std::nullopt;
     if (differences.keepsNoticeErrors && !keptMissingKeys.empty())
         block += noticeErrorHeader(form.state.noticeCounter) + keptMissingKeys;
     block += "</NOTICE>";

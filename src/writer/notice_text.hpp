@@ -24,6 +24,8 @@ std::optional<std::string> fillNtcVal(forms::NoticeForm& form);
 
 // Only the notice key lines, in the type's order.
 std::string noticeKeyLines(forms::NoticeForm& form);
+// The same, appended to `out`.
+void appendNoticeKeyLines(std::string& out, forms::NoticeForm& form);
 
 // "<COORD>" to "</COORD>", and whether a notice carries it.
 std::string fillCoord(forms::NoticeForm& form);

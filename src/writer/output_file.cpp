@@ -55,6 +55,13 @@ private:
     bool torn_ = false;
 };
 
+// The file is in Windows-1252; ASCII, as nearly every notice is, is written as
+// it stands, without a converted copy.
+bool writeCp1252(ui::OutputFile& file, const std::string& text, std::string& error) {
+    if (ui::isAscii(text)) return file.write(text, error);
+    return file.write(ui::toCp1252(text), error);
+}
+
 } // namespace
 
 std::string headText(const ui::DateTime& capturedAt, const std::string& userName,
@@ -108,7 +115,7 @@ bool createOutputFile(forms::NoticeForm& form) {
     }
     auto file = std::make_unique<WholeWrites>(std::move(created));
     std::string head = headText(host.now(), common::getWindowsUserName(host), form.text("nAdm"));
-    if (!file->write(ui::toCp1252(head), error)) {
+    if (!writeCp1252(*file, head, error)) {
         // The file holds nothing of the operator's: it goes, so that the next save
         // does not ask whether to replace it.
         std::string ignored;
@@ -128,7 +135,7 @@ bool appendToOutputFile(forms::NoticeForm& form, const std::string& text) {
         tellNotWritten(form, std::strerror(EBADF));
         return false;
     }
-    if (!form.state.outputFile->write(ui::toCp1252(text), error)) {
+    if (!writeCp1252(*form.state.outputFile, text, error)) {
         tellNotWritten(form, error);
         return false;
     }
@@ -151,7 +158,7 @@ void closeOutputFileSilently(forms::NoticeForm& form) {
     if (!form.state.outputFile) return;
     std::string error;
     std::string tail = tailText(form.state.noticeCounter - 1);
-    if (!tail.empty()) form.state.outputFile->write(ui::toCp1252(tail), error);
+    if (!tail.empty()) writeCp1252(*form.state.outputFile, tail, error);
     form.state.outputFile->close(error);
     form.state.outputFile.reset();
 }
