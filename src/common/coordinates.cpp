@@ -15,6 +15,25 @@ bool plainDigits(std::string_view part) {
            std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// '+' for N or E, '-' for S or W, in either case; 0 for any other text.
+char hemisphereSign(std::string_view hemisphere) {
+    if (hemisphere.size() != 1) return 0;
+    switch (hemisphere.front()) {
+    case 'N':
+    case 'n':
+    case 'E':
+    case 'e':
+        return '+';
+    case 'S':
+    case 's':
+    case 'W':
+    case 'w':
+        return '-';
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 std::string keepLeadingZeros(std::string_view part) {
@@ -43,13 +62,8 @@ void appendKeepingLeadingZeros(std::string& out, std::string_view part) {
 
 std::string formatCoordinate(std::string_view degrees, std::string_view minutes,
                              std::string_view seconds, std::string_view hemisphere) {
-    char sign;
-    if (ui::equalsIgnoreCase(hemisphere, "N") || ui::equalsIgnoreCase(hemisphere, "E"))
-        sign = '+';
-    else if (ui::equalsIgnoreCase(hemisphere, "S") || ui::equalsIgnoreCase(hemisphere, "W"))
-        sign = '-';
-    else
-        return {};
+    const char sign = hemisphereSign(hemisphere);
+    if (sign == 0) return {};
     std::string out(1, sign);
     out.reserve(1 + degrees.size() + minutes.size() + seconds.size());
     appendKeepingLeadingZeros(out, degrees);

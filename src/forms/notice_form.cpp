@@ -223,7 +223,7 @@ void empty(ui::TextBox& box) {
     if (box.text().empty() &&
         (box.kind() != ui::Kind::ComboBox || static_cast<ui::ComboBox&>(box).selectedIndex() < 0))
         return;
-    box.setText("");
+    box.setText(std::string());
 }
 
 } // namespace
