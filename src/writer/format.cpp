@@ -16,8 +16,14 @@ std::string formatKeyLine(std::string_view key, std::string_view value) {
 
 void appendKeyLine(std::string& text, std::string_view key, std::string_view value) {
     if (value.empty()) return;
+    // One growth and plain copies: a notice has a hundred such lines.
     constexpr std::string_view lineEnd(kCrLf);
-    text.append(key).append(1, '=').append(value).append(lineEnd);
+    const std::size_t at = text.size();
+    text.resize(at + key.size() + 1 + value.size() + lineEnd.size());
+    char* out = std::copy(key.begin(), key.end(), text.data() + at);
+    *out++ = '=';
+    out = std::copy(value.begin(), value.end(), out);
+    std::copy(lineEnd.begin(), lineEnd.end(), out);
 }
 
 std::string formatDate(std::string_view year, std::string_view month, std::string_view day) {
