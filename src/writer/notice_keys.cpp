@@ -5,6 +5,7 @@
 #include "writer/names_used.hpp"
 #include "writer/notice_text.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace vek::writer {
@@ -26,17 +27,17 @@ enum class Source {
 };
 
 struct KeyRow {
-    const char* key;
+    std::string_view key; // measured once, not at every save
     Source source;
     // The boxes read, in the order the source takes them.
     std::vector<forms::FieldId> fields;
-    const char* value = nullptr; // of a constant
+    std::string_view value = {}; // of a constant
 };
 
 struct ProvisionOption {
     forms::FieldId option;
-    const char* fragment;
-    const char* prov;
+    std::string_view fragment;
+    std::string_view prov;
 };
 
 struct NoticeKeys {
@@ -241,11 +242,11 @@ void addNoticeKeyNames(forms::NameUses& uses, common::NoticeType type) {
         case Source::Hours:
         case Source::Coordinate:
         case Source::AreaType:
-            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Text,
+            forms::addNames(uses, std::string("notice key ").append(row.key), forms::Use::Text,
                             row.fields);
             break;
         case Source::Resubmission:
-            forms::addNames(uses, std::string("notice key ") + row.key, forms::Use::Option,
+            forms::addNames(uses, std::string("notice key ").append(row.key), forms::Use::Option,
                             row.fields);
             break;
         case Source::Action:    // the intent options, by name in actionOf
