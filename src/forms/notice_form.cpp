@@ -218,7 +218,8 @@ void NoticeForm::newClick() {
 namespace {
 
 // Empties a box. A box already empty, with no entry picked, is passed over:
-// writing the empty text again would change nothing and raise no event.
+// writing the empty text again would change nothing and raise no event. The
+// antenna lists are passed over alike while they hold no entry.
 void empty(ui::TextBox& box) {
     if (box.text().empty() &&
         (box.kind() != ui::Kind::ComboBox || static_cast<ui::ComboBox&>(box).selectedIndex() < 0))
@@ -240,7 +241,8 @@ void NoticeForm::InitalizeAntenna() {
     for (ui::TextBox* box : groups_.antennaClear)
         empty(*box);
     for (ui::ComboBox* list : groups_.antennaLists)
-        list->clear();
+        if (list->count() > 0 || list->selectedIndex() >= 0 || !list->text().empty())
+            list->clear();
 }
 
 void NoticeForm::setGroupVisible(const std::vector<ui::Control*>& group, bool visible) {
