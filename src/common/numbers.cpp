@@ -133,12 +133,15 @@ std::string formatNumber(double value) {
 
     const bool negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');
-    std::string digits;
+    // The significant digits, gathered in place: every frequency saved comes here.
+    char digitBuffer[sizeof buffer];
+    std::size_t digitCount = 0;
     for (char c : sci.substr(0, ePos))
-        if (isDigit(c)) digits.push_back(c);
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty()) return "0"; // also turns -0 into 0
+        if (isDigit(c)) digitBuffer[digitCount++] = c;
+    while (digitCount > 0 && digitBuffer[digitCount - 1] == '0')
+        --digitCount;
+    if (digitCount == 0) return "0"; // also turns -0 into 0
+    const std::string_view digits(digitBuffer, digitCount);
 
     int exponent = 0;
     std::string_view expText = sci.substr(ePos + 1);
