@@ -30,21 +30,13 @@ char accessKey(const std::string& caption) {
 }
 
 Control::Control(Container* parent, Kind kind, std::string name, int element)
-    : parent_(parent), kind_(kind), name_(std::move(name)), element_(element) {}
+    : parent_(parent),
+      root_(parent != nullptr ? static_cast<Control*>(parent)->root_ : this),
+      kind_(kind), name_(std::move(name)), element_(element) {}
 
-Window& Control::window() {
-    Control* c = this;
-    while (c->parent_ != nullptr)
-        c = c->parent_;
-    return static_cast<Window&>(*c);
-}
+Window& Control::window() { return static_cast<Window&>(*root_); }
 
-const Window& Control::window() const {
-    const Control* c = this;
-    while (c->parent_ != nullptr)
-        c = c->parent_;
-    return static_cast<const Window&>(*c);
-}
+const Window& Control::window() const { return static_cast<const Window&>(*root_); }
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
@@ -114,10 +106,6 @@ void Label::setAlignment(Align alignment) {
     notify(Property::Alignment);
 }
 
-void TextBox::setText(std::string text) {
-    storeText(std::move(text), false);
-}
-
 void TextBox::storeText(std::string text, bool /*byOperator*/) {
     if (text_ == text) return;
     text_ = std::move(text);
@@ -183,7 +171,8 @@ void ComboBox::setSelectedIndex(int index) {
 void ComboBox::storeText(std::string text, bool byOperator) {
     // Any edit by the operator, and any other text written by the program, leaves
     // no entry picked.
-    bool unpick = byOperator || (selected_ >= 0 && item(selected_) != text);
+    bool unpick = byOperator ||
+                  (selected_ >= 0 && items_[static_cast<std::size_t>(selected_)] != text);
     TextBox::storeText(std::move(text), byOperator);
     if (unpick) setSelectedIndex(-1);
 }

@@ -117,6 +117,9 @@ protected:
 
 private:
     Container* parent_;
+    // The control at the root (the window), found once: a control never changes
+    // parent, and every change of a box reaches its window.
+    Control* root_;
     Kind kind_;
     std::string name_;
     int element_;
@@ -176,7 +179,7 @@ public:
 
     const std::string& text() const { return text_; }
     // The program's own write; a change of text raises the change event all the same.
-    void setText(std::string text);
+    void setText(std::string text) { storeText(std::move(text), false); }
 
     // Characters the operator may type; 0 for no limit.
     int maxLength() const { return maxLength_; }

@@ -59,10 +59,6 @@ Control* Window::find(const std::string& name, int element) const {
     return nullptr;
 }
 
-void Window::changed(Control& control, Property property) {
-    if (observer_ != nullptr) observer_->controlChanged(control, property);
-}
-
 void Window::show() {
     if (shown_ || closed_) return;
     shown_ = true;
@@ -88,7 +84,7 @@ bool Window::close() {
     closing_ = false;
     if (cancel || closed_) return closed_;
     closed_ = true;
-    queue_.clear();
+    clearQueue();
     app_.windowClosed(*this);
     return true;
 }
@@ -146,13 +142,12 @@ void Window::beginAction() { actionBoxes_ = app_.boxesShown(); }
 void Window::pump() {
     if (pumping_) return;
     pumping_ = true;
-    while (!queue_.empty() && !closed_ && !app_.ended()) {
+    while (queueHead_ < queue_.size() && !closed_ && !app_.ended()) {
         if (app_.boxesShown() - actionBoxes_ >= kMaxBoxesPerAction) {
-            queue_.clear();
+            clearQueue();
             break;
         }
-        Event event = queue_.front();
-        queue_.pop_front();
+        const Event event = queue_[queueHead_++];
         // Only boxes have events; a save queues a change for every box it empties.
         const Kind kind = event.target->kind();
         if (kind != Kind::TextBox && kind != Kind::ComboBox) continue;
@@ -169,6 +164,7 @@ void Window::pump() {
             break;
         }
     }
+    if (queueHead_ == queue_.size()) clearQueue();
     pumping_ = false;
 }
 

@@ -16,7 +16,7 @@
 
 #include "ui/controls.hpp"
 
-#include <deque>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -107,8 +107,14 @@ private:
     };
 
     void registerControl(Control& control);
-    void changed(Control& control, Property property);
+    void changed(Control& control, Property property) {
+        if (observer_ != nullptr) observer_->controlChanged(control, property);
+    }
     void queue(EventKind kind, Control& control) { queue_.push_back({kind, &control}); }
+    void clearQueue() {
+        queue_.clear();
+        queueHead_ = 0;
+    }
     void beginAction();
     void pump();
     void applyKey(TextBox& box, char32_t code);
@@ -119,7 +125,10 @@ private:
     std::map<std::string, Control*> byName_;
     std::vector<Control*> ordered_;
     Control* focus_ = nullptr;
-    std::deque<Event> queue_;
+    // Events in the order raised; those before queueHead_ are handled. The storage
+    // is kept from one action to the next: a save raises one per box it empties.
+    std::vector<Event> queue_;
+    std::size_t queueHead_ = 0;
     bool pumping_ = false;
     bool busy_ = false;
     bool shown_ = false;
