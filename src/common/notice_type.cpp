@@ -4,20 +4,28 @@ namespace vek::common {
 
 std::string_view typeText(NoticeType type) {
     switch (type) {
-    case NoticeType::T11: return "T11";
-    case NoticeType::T12: return "T12";
-    case NoticeType::T13: return "T13";
-    case NoticeType::T14: return "T14";
+    case NoticeType::T11:
+        return "T11";
+    case NoticeType::T12:
+        return "T12";
+    case NoticeType::T13:
+        return "T13";
+    case NoticeType::T14:
+        return "T14";
     }
     return "";
 }
 
 std::string_view windowName(NoticeType type) {
     switch (type) {
-    case NoticeType::T11: return "Form1";
-    case NoticeType::T12: return "Form2";
-    case NoticeType::T13: return "Form4";
-    case NoticeType::T14: return "Form5";
+    case NoticeType::T11:
+        return "Form1";
+    case NoticeType::T12:
+        return "Form2";
+    case NoticeType::T13:
+        return "Form4";
+    case NoticeType::T14:
+        return "Form5";
     }
     return "";
 }

@@ -10,7 +10,9 @@ namespace {
 
 struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
 };
 
 // The names in order of their numbers; a deque keeps every name where it is.

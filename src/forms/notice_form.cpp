@@ -241,8 +241,7 @@ void NoticeForm::InitalizeAntenna() {
     for (ui::TextBox* box : groups_.antennaClear)
         empty(*box);
     for (ui::ComboBox* list : groups_.antennaLists)
-        if (list->count() > 0 || list->selectedIndex() >= 0 || !list->text().empty())
-            list->clear();
+        if (list->count() > 0 || list->selectedIndex() >= 0 || !list->text().empty()) list->clear();
 }
 
 void NoticeForm::setGroupVisible(const std::vector<ui::Control*>& group, bool visible) {

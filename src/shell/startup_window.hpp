@@ -1,8 +1,8 @@
 // The start-up window Form3: language and notice-type choice, Go, Exit, version.
 #pragma once
 
-#include "common/session.hpp"
 #include "common/notice_type.hpp"
+#include "common/session.hpp"
 #include "ui/window.hpp"
 
 #include <functional>

@@ -30,13 +30,16 @@ char accessKey(const std::string& caption) {
 }
 
 Control::Control(Container* parent, Kind kind, std::string name, int element)
-    : parent_(parent),
-      root_(parent != nullptr ? static_cast<Control*>(parent)->root_ : this),
+    : parent_(parent), root_(parent != nullptr ? static_cast<Control*>(parent)->root_ : this),
       kind_(kind), name_(std::move(name)), element_(element) {}
 
-Window& Control::window() { return static_cast<Window&>(*root_); }
+Window& Control::window() {
+    return static_cast<Window&>(*root_);
+}
 
-const Window& Control::window() const { return static_cast<const Window&>(*root_); }
+const Window& Control::window() const {
+    return static_cast<const Window&>(*root_);
+}
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
@@ -171,8 +174,8 @@ void ComboBox::setSelectedIndex(int index) {
 void ComboBox::storeText(std::string text, bool byOperator) {
     // Any edit by the operator, and any other text written by the program, leaves
     // no entry picked.
-    bool unpick = byOperator ||
-                  (selected_ >= 0 && items_[static_cast<std::size_t>(selected_)] != text);
+    bool unpick =
+        byOperator || (selected_ >= 0 && items_[static_cast<std::size_t>(selected_)] != text);
     TextBox::storeText(std::move(text), byOperator);
     if (unpick) setSelectedIndex(-1);
 }

@@ -82,8 +82,8 @@ bool LocalFileSystem::isFolder(const std::string& path) {
 
 std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, std::string& error) {
     errno = 0;
-    int fd = path.empty() ? -1
-                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd =
+        path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = systemText(path.empty() ? ENOENT : errno);
         return nullptr;

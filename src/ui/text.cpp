@@ -96,7 +96,8 @@ std::string encodeUtf8(char32_t cp) {
 
 std::string encodeUtf8(const std::vector<char32_t>& cps) {
     std::string out;
-    for (char32_t cp : cps) out += encodeUtf8(cp);
+    for (char32_t cp : cps)
+        out += encodeUtf8(cp);
     return out;
 }
 
@@ -113,7 +114,9 @@ std::string leftChars(std::string_view text, std::size_t count) {
     return encodeUtf8(cps);
 }
 
-bool isCp1252(char32_t cp) { return cp1252Byte(cp) >= 0; }
+bool isCp1252(char32_t cp) {
+    return cp1252Byte(cp) >= 0;
+}
 
 bool isCp1252(std::string_view text) {
     for (char32_t cp : decodeUtf8(text))
@@ -162,17 +165,23 @@ char32_t upperChar(char32_t cp) {
     if (cp >= U'a' && cp <= U'z') return cp - 0x20;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 0x20;
     switch (cp) {
-    case 0xFF: return 0x178;  // ÿ
-    case 0x161: return 0x160; // š
-    case 0x153: return 0x152; // œ
-    case 0x17E: return 0x17D; // ž
-    default: return cp;
+    case 0xFF:
+        return 0x178; // ÿ
+    case 0x161:
+        return 0x160; // š
+    case 0x153:
+        return 0x152; // œ
+    case 0x17E:
+        return 0x17D; // ž
+    default:
+        return cp;
     }
 }
 
 std::string toUpper(std::string_view text) {
     auto cps = decodeUtf8(text);
-    for (auto& cp : cps) cp = upperChar(cp);
+    for (auto& cp : cps)
+        cp = upperChar(cp);
     return encodeUtf8(cps);
 }
 

@@ -137,7 +137,9 @@ Control* Window::nextInTabOrder(bool backwards) const {
     return stops.back();
 }
 
-void Window::beginAction() { actionBoxes_ = app_.boxesShown(); }
+void Window::beginAction() {
+    actionBoxes_ = app_.boxesShown();
+}
 
 void Window::pump() {
     if (pumping_) return;
@@ -234,7 +236,8 @@ void Window::applyKey(TextBox& box, char32_t code) {
                 auto cps = decodeUtf8(text);
                 if (!cps.empty()) {
                     // A line end typed in a multi-line box goes as one.
-                    bool crlf = cps.size() >= 2 && cps.back() == U'\n' && cps[cps.size() - 2] == U'\r';
+                    bool crlf =
+                        cps.size() >= 2 && cps.back() == U'\n' && cps[cps.size() - 2] == U'\r';
                     cps.resize(cps.size() - (crlf ? 2 : 1));
                 }
                 text = encodeUtf8(cps);

@@ -68,9 +68,9 @@ void appendT11Stations(std::string& out, const checks::Area& area) {
 }
 
 // The multipoint block is written whole even without a point: its geometry
-// line says what the operator chose. T11 MULTIPOINT: the points of the numbered rows, then one per position of the
-// degree lists. The noise temperature of the first row stands for the whole
-// area, even while MULTIPOINT hides its box. T12: its six points.
+// line says what the operator chose. T11 MULTIPOINT: the points of the numbered rows, then one per
+// position of the degree lists. The noise temperature of the first row stands for the whole area,
+// even while MULTIPOINT hides its box. T12: its six points.
 void appendMultipoint(std::string& out, const checks::Area& area) {
     const bool sixthRow = forms::formDesign(area.type).differences.areaSixthRow;
     appendLine(out, "<RX_STATION>");

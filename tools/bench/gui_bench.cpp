@@ -32,8 +32,8 @@ class PaintWatch : public QObject {
 public:
     PaintWatch() {
         qApp->installEventFilter(this);
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                this, [this] {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] {
                     if (!painted_) return;
                     painted_ = false;
                     settled = Clock::now();
@@ -133,9 +133,10 @@ private:
                 parts.add(watch.partPaints);
             }
             const std::string name(common::typeText(type));
-            table.add(name + " open, click on Go to painted (" + std::to_string(counts_.opens) + ")",
-                      "median " + ms(times.median()), "p95 " + ms(times.percentile(95)), "median <= 20 ms",
-                      verdict(times.median() <= 20000));
+            table.add(name + " open, click on Go to painted (" + std::to_string(counts_.opens) +
+                          ")",
+                      "median " + ms(times.median()), "p95 " + ms(times.percentile(95)),
+                      "median <= 20 ms", verdict(times.median() <= 20000));
             table.add(name + " paints per open, whole window (and in part)",
                       "median " + std::to_string(int(paints.median())) + " (" +
                           std::to_string(int(parts.median())) + ")",
@@ -213,9 +214,7 @@ private:
         return microseconds(start, Clock::now());
     }
 
-    QWidget* widget(const char* name) {
-        return host_.windowOf(*form().window())->widgetOf(name);
-    }
+    QWidget* widget(const char* name) { return host_.windowOf(*form().window())->widgetOf(name); }
     // The widget of the control the ui has focused (Qt's own focus follows it
     // only while the window is active).
     QWidget* focusedWidget() {
@@ -282,8 +281,9 @@ private:
 
         const std::string count = " (" + std::to_string(n) + ")";
         auto line = [&](const std::string& what, const Samples& samples) {
-            table.add(what + count, "median " + ms(samples.median()), "p99 " + ms(samples.percentile(99)),
-                      "p99 <= 16 ms", verdict(samples.percentile(99) <= 16000));
+            table.add(what + count, "median " + ms(samples.median()),
+                      "p99 " + ms(samples.percentile(99)), "p99 <= 16 ms",
+                      verdict(samples.percentile(99) <= 16000));
         };
         line("keystroke in a box", keys);
         line("Tab out of a field with a leave rule", tabs);

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         std::cerr << "vek-bench: " << error.what() << "\n";
         return 1;
     }
-    table.print("vek benchmark (" + QApplication::platformName().toStdString() + "): " +
-                std::to_string(counts.opens) + " opens of each form, " +
+    table.print("vek benchmark (" + QApplication::platformName().toStdString() +
+                "): " + std::to_string(counts.opens) + " opens of each form, " +
                 std::to_string(counts.actions) + " of each action, " +
                 std::to_string(counts.notices) + " notices saved");
     return 0;

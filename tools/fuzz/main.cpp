@@ -119,7 +119,8 @@ public:
     // Plays a written script in a child.
     Outcome replay(const std::vector<std::string>& script) {
         std::string text;
-        for (const auto& line : script) text += line + "\n";
+        for (const auto& line : script)
+            text += line + "\n";
         return inChild([&] {
             std::istringstream in(text);
             vek::replay::LiveScript lines;
@@ -148,7 +149,8 @@ public:
                 std::vector<std::string> candidate(script.begin(),
                                                    script.begin() + static_cast<long>(from));
                 candidate.insert(candidate.end(),
-                                 script.begin() + static_cast<long>(std::min(from + chunk, script.size())),
+                                 script.begin() +
+                                     static_cast<long>(std::min(from + chunk, script.size())),
                                  script.end());
                 if (same(candidate)) {
                     script = std::move(candidate);
@@ -218,7 +220,8 @@ private:
         if (code == kFound || code == kScriptError) {
             std::string text = readAll(base_ / "finding");
             auto newline = text.find('\n');
-            return {text.substr(0, newline), newline == std::string::npos ? "" : text.substr(newline + 1)};
+            return {text.substr(0, newline),
+                    newline == std::string::npos ? "" : text.substr(newline + 1)};
         }
         return {"abnormal exit " + std::to_string(code) + " (a sanitizer report?)", ""};
     }
@@ -250,7 +253,8 @@ int main(int argc, char** argv) {
     std::set<std::string> kinds;
     int faults = 0;
     while (done < actions) {
-        const std::uint64_t scriptSeed = mix(seed * 0x100000001b3ULL + static_cast<std::uint64_t>(scripts));
+        const std::uint64_t scriptSeed =
+            mix(seed * 0x100000001b3ULL + static_cast<std::uint64_t>(scripts));
         const int budget = static_cast<int>(std::min<long long>(
             actions - done, 1 + static_cast<long long>(scriptSeed % kLongestScript)));
         std::vector<std::string> script;
@@ -267,9 +271,11 @@ int main(int argc, char** argv) {
         if (fuzzer.replay(script).kind == outcome.kind)
             small = fuzzer.shrink(script, outcome.kind);
         else
-            std::cout << "vek-fuzz: the script does not replay to the same fault; it is printed whole\n";
+            std::cout
+                << "vek-fuzz: the script does not replay to the same fault; it is printed whole\n";
         std::cout << "# vek-replay script for: " << outcome.kind << "\n";
-        for (const auto& line : small) std::cout << line << "\n";
+        for (const auto& line : small)
+            std::cout << line << "\n";
         std::cout << "# end of script\n";
     }
     fs::remove_all(base);

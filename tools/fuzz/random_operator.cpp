@@ -14,83 +14,124 @@ using Texts = std::vector<std::string>;
 
 // Texts a clerk would type somewhere on the forms.
 const Texts kValid = {
-    "XYZ",  "F",      "USA",   "G",      "ABC123", "100",   "150",     "1.5",     "0.15",
-    "12",   "2400",   "0800",  "1200",   "26",     "04",    "4",       "2002",    "2026",
-    "1999", "E",      "W",     "N",      "S",      "e",     "n",       "k",       "M",
-    "m",    "g",      "FB",    "FX",     "ML",     "BC",    "BT",      "F3E",     "8K50F3E",
-    "A3E",  "1",      "2",     "3",      "59",     "0",     "45",      "30",      "180",
-    "90",   "R",      "L",     "H",      "V",      "CR",    "X",       "Y",       "Z",
-    "ZONE1", "XZONE", "Site A", "Paris", "RR11.17", "ADD",  "Req_agrt", "9.5",    "-3",
-    "+12",  "1E3",    "2e-2",  " 100 ",  "  ",     "00",    "000",     "15",      "D",
-    "I",    "C",      "Z1",    "ÀÉÎÕÜ",  "Œuvre",  "café",  "A&B",     "x=y",     "#1",
-    "<x>",  "a<b"};
+    "XYZ",      "F",    "USA",  "G",   "ABC123", "100",     "150",    "1.5",   "0.15",    "12",
+    "2400",     "0800", "1200", "26",  "04",     "4",       "2002",   "2026",  "1999",    "E",
+    "W",        "N",    "S",    "e",   "n",      "k",       "M",      "m",     "g",       "FB",
+    "FX",       "ML",   "BC",   "BT",  "F3E",    "8K50F3E", "A3E",    "1",     "2",       "3",
+    "59",       "0",    "45",   "30",  "180",    "90",      "R",      "L",     "H",       "V",
+    "CR",       "X",    "Y",    "Z",   "ZONE1",  "XZONE",   "Site A", "Paris", "RR11.17", "ADD",
+    "Req_agrt", "9.5",  "-3",   "+12", "1E3",    "2e-2",    " 100 ",  "  ",    "00",      "000",
+    "15",       "D",    "I",    "C",   "Z1",     "ÀÉÎÕÜ",   "Œuvre",  "café",  "A&B",     "x=y",
+    "#1",       "<x>",  "a<b"};
 
 // Texts at and just past the edges of the rules.
 const Texts kBoundary = {
-    "60",  "61",  "181",   "-181",   "91",         "-91", "2401", "-1",   "32767", "32768",
-    "-32768", "65535", "2147483647", "0.0001", "1e-300", "999999", "100000", "9999", "00000",
-    "-0",  "+0",  ".5",    "5.",     "1e",         "e5",  "..",   "1.2.3", "12a",  "a12",
-    "0000", "2359", "2360", "1960",  "2100",       "31",  "32",   "13",   "29",    "-",
-    "+",   "E+",  "1 2",   "\t1"};
+    "60",    "61",     "181",   "-181",       "91",     "-91",    "2401",   "-1",     "32767",
+    "32768", "-32768", "65535", "2147483647", "0.0001", "1e-300", "999999", "100000", "9999",
+    "00000", "-0",     "+0",    ".5",         "5.",     "1e",     "e5",     "..",     "1.2.3",
+    "12a",   "a12",    "0000",  "2359",       "2360",   "1960",   "2100",   "31",     "32",
+    "13",    "29",     "-",     "+",          "E+",     "1 2",    "\t1"};
 
 // Numbers no field can hold.
-const Texts kOverflowing = {"1e308", "1e309", "1e999", "-1e999", "99999999999999999999999",
-                            std::string(320, '9'), "NaN", "inf", "-inf", "0x10", "1D5",
-                            "4.9e-324", "2.5e-324"};
+const Texts kOverflowing = {"1e308",
+                            "1e309",
+                            "1e999",
+                            "-1e999",
+                            "99999999999999999999999",
+                            std::string(320, '9'),
+                            "NaN",
+                            "inf",
+                            "-inf",
+                            "0x10",
+                            "1D5",
+                            "4.9e-324",
+                            "2.5e-324"};
 
 // Characters Windows-1252 cannot hold, and bytes that are no text at all.
-const Texts kForeign = {"Ω", "日本", "😀", "ĉa", "aő", "€Ω", "\xff\xfe", "\xc3", "A\xc3(", "ÿ\xed\xa0\x80"};
+const Texts kForeign = {"Ω",  "日本",     "😀",    "ĉa",     "aő",
+                        "€Ω", "\xff\xfe", "\xc3", "A\xc3(", "ÿ\xed\xa0\x80"};
 
-const Texts kFileNames = {"out.txt", "T11 out.txt", "ü.txt", "nofolder/x.txt", ".", "",
-                          "m:\\x.txt", "a", "OUT.TXT", "two words"};
+const Texts kFileNames = {"out.txt", "T11 out.txt", "ü.txt", "nofolder/x.txt", ".",
+                          "",        "m:\\x.txt",   "a",     "OUT.TXT",        "two words"};
 
 // A character of Windows-1252, as UTF-8; the odd punctuation included.
 std::string plainChar(int pick) {
     static const std::vector<char32_t> kChars = {
-        U'A', U'B', U'C', U'X', U'Y', U'Z', U'a', U'e', U'k', U'M', U'G', U'0', U'1', U'2', U'5',
-        U'9', U' ', U'.', U',', U'-', U'+', U'E', U'/', U':', U';', U'\'', U'&', U'é', U'ü',
-        U'ß', U'€', U'"', U'\\', U'*', U'>', U'='};
+        U'A', U'B',  U'C', U'X', U'Y', U'Z', U'a', U'e', U'k',  U'M', U'G', U'0',
+        U'1', U'2',  U'5', U'9', U' ', U'.', U',', U'-', U'+',  U'E', U'/', U':',
+        U';', U'\'', U'&', U'é', U'ü', U'ß', U'€', U'"', U'\\', U'*', U'>', U'='};
     return ui::encodeUtf8(kChars[static_cast<std::size_t>(pick) % kChars.size()]);
 }
 
 std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
 // Values that the box of that name takes, as far as a clerk can tell by its name.
 const Texts* hintFor(const ui::TextBox& box) {
     static const std::vector<std::pair<std::string, Texts>> kHints = {
-        {"unit", {"k", "M", "G", "m"}},      {"ew", {"E", "W", "e"}},
-        {"rcew", {"E", "W"}},                {"rew", {"E", "W"}},
-        {"ns", {"N", "S", "s"}},             {"rcns", {"N", "S"}},
-        {"rns", {"N", "S"}},                 {"dntcyy", {"2002", "2026"}},
-        {"duseyy", {"2002", "2026"}},        {"dntcmm", {"04", "12"}},
-        {"dusemm", {"4", "11"}},             {"dntcdd", {"26", "1"}},
-        {"dusedd", {"6", "30"}},             {"ophh", {"0800", "2400", "0000"}},
-        {"trgophh", {"1200"}},               {"freq", {"100", "150", "1.005"}},
-        {"trgfreq", {"100"}},                {"deg", {"45", "0", "179"}},
-        {"rdeg", {"12", "179"}},             {"ldeg", {"45", "89"}},
-        {"trgldeg", {"10"}},                 {"rldeg", {"30"}},
-        {"rcdeg", {"5"}},                    {"rcldeg", {"6"}},
-        {"min", {"30", "0", "59"}},          {"lmin", {"30"}},
-        {"sec", {"15", "59"}},               {"lsec", {"15"}},
-        {"nadm", {"XYZ", "F"}},              {"cadm", {"USA", "G"}},
-        {"stncls", {"FB", "FX", "ML"}},      {"emi", {"F3E", "A3E"}},
-        {"bdwdth", {"8K50", "16K0"}},        {"zone", {"XZONE", "Z1"}},
-        {"rzone", {"ZA", "ZB"}},             {"radius", {"100", "5"}},
-        {"rradius", {"20"}},                 {"rsite", {"Site A", "Paris"}},
-        {"rctry", {"F", "USA"}},             {"pwrtype", {"X", "Y", "Z"}},
-        {"radiated", {"10", "-3"}},          {"pwrant", {"20"}},
-        {"polar", {"H", "V", "CR"}},         {"antdir", {"D", "ND"}},
-        {"gaintype", {"I", "D"}},            {"gainmax", {"12"}},
-        {"hgtagl", {"30"}},                  {"admrefid", {"REF1", "OLD2"}},
-        {"trgadmrefid", {"OLD1"}},           {"sitename", {"Paris"}},
-        {"ctry", {"F"}},                     {"callsign", {"ABC1"}},
-        {"coordprov", {"RR9.21"}},           {"azmmax", {"90", "359"}},
-        {"beamwdth", {"30"}},                {"elev", {"5", "-5"}},
-        {"max_fr", {"0"}},                   {"max_to", {"180"}},
-        {"rot", {"R", "L"}},                 {"distmax", {"50"}}};
+        {"unit", {"k", "M", "G", "m"}},
+        {"ew", {"E", "W", "e"}},
+        {"rcew", {"E", "W"}},
+        {"rew", {"E", "W"}},
+        {"ns", {"N", "S", "s"}},
+        {"rcns", {"N", "S"}},
+        {"rns", {"N", "S"}},
+        {"dntcyy", {"2002", "2026"}},
+        {"duseyy", {"2002", "2026"}},
+        {"dntcmm", {"04", "12"}},
+        {"dusemm", {"4", "11"}},
+        {"dntcdd", {"26", "1"}},
+        {"dusedd", {"6", "30"}},
+        {"ophh", {"0800", "2400", "0000"}},
+        {"trgophh", {"1200"}},
+        {"freq", {"100", "150", "1.005"}},
+        {"trgfreq", {"100"}},
+        {"deg", {"45", "0", "179"}},
+        {"rdeg", {"12", "179"}},
+        {"ldeg", {"45", "89"}},
+        {"trgldeg", {"10"}},
+        {"rldeg", {"30"}},
+        {"rcdeg", {"5"}},
+        {"rcldeg", {"6"}},
+        {"min", {"30", "0", "59"}},
+        {"lmin", {"30"}},
+        {"sec", {"15", "59"}},
+        {"lsec", {"15"}},
+        {"nadm", {"XYZ", "F"}},
+        {"cadm", {"USA", "G"}},
+        {"stncls", {"FB", "FX", "ML"}},
+        {"emi", {"F3E", "A3E"}},
+        {"bdwdth", {"8K50", "16K0"}},
+        {"zone", {"XZONE", "Z1"}},
+        {"rzone", {"ZA", "ZB"}},
+        {"radius", {"100", "5"}},
+        {"rradius", {"20"}},
+        {"rsite", {"Site A", "Paris"}},
+        {"rctry", {"F", "USA"}},
+        {"pwrtype", {"X", "Y", "Z"}},
+        {"radiated", {"10", "-3"}},
+        {"pwrant", {"20"}},
+        {"polar", {"H", "V", "CR"}},
+        {"antdir", {"D", "ND"}},
+        {"gaintype", {"I", "D"}},
+        {"gainmax", {"12"}},
+        {"hgtagl", {"30"}},
+        {"admrefid", {"REF1", "OLD2"}},
+        {"trgadmrefid", {"OLD1"}},
+        {"sitename", {"Paris"}},
+        {"ctry", {"F"}},
+        {"callsign", {"ABC1"}},
+        {"coordprov", {"RR9.21"}},
+        {"azmmax", {"90", "359"}},
+        {"beamwdth", {"30"}},
+        {"elev", {"5", "-5"}},
+        {"max_fr", {"0"}},
+        {"max_to", {"180"}},
+        {"rot", {"R", "L"}},
+        {"distmax", {"50"}}};
     const std::string name = lower(box.name());
     const Texts* best = nullptr;
     std::size_t bestLength = 0;
@@ -158,8 +199,7 @@ std::optional<std::string> RandomOperator::next(ui::Application* app) {
         const auto space = line.find(' ');
         const std::string verb = line.substr(0, space);
         if (verb == "type" && dynamic_cast<ui::TextBox*>(window->focused()) == nullptr) continue;
-        if ((verb == "click" || verb == "focus") &&
-            window->find(line.substr(space + 1)) == nullptr)
+        if ((verb == "click" || verb == "focus") && window->find(line.substr(space + 1)) == nullptr)
             continue;
         return add(line);
     }
@@ -175,7 +215,7 @@ std::string RandomOperator::setUp() {
     }
     if (script_.size() == 1) {
         const Texts users = {"user clerk7", "user clerk7", "user", "user averyveryverylongname",
-                             "user Ωmega", "user é"};
+                             "user Ωmega",  "user é"};
         return oneOf(users);
     }
     if (script_.size() == 2 && chance(3)) {
@@ -204,7 +244,8 @@ std::string RandomOperator::act(ui::Window& window) {
     boxesSeen_ = boxes;
     if (refused && focused != nullptr && chance(60)) {
         const Texts* hint = hintFor(*focused);
-        if (hint != nullptr && !isFileNameBox(*focused) && chance(80)) return "type " + oneOf(*hint);
+        if (hint != nullptr && !isFileNameBox(*focused) && chance(80))
+            return "type " + oneOf(*hint);
         return chance(50) ? "type" : "type " + oneOf(kValid);
     }
     const int roll = below(1000);
@@ -252,7 +293,8 @@ std::string RandomOperator::act(ui::Window& window) {
     }
     if (roll < 940) {
         auto* combo = dynamic_cast<ui::ComboBox*>(focused);
-        if (combo != nullptr && combo->count() > 0) return "pick " + std::to_string(below(combo->count()));
+        if (combo != nullptr && combo->count() > 0)
+            return "pick " + std::to_string(below(combo->count()));
         auto combos = named<ui::ComboBox>(window, true);
         if (!combos.empty()) return "focus " + oneOf(combos)->name();
     }
@@ -261,7 +303,8 @@ std::string RandomOperator::act(ui::Window& window) {
     if (roll < 975) {
         if (chance(30)) return "show focus";
         const auto& controls = window.controls();
-        const ui::Control* c = controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+        const ui::Control* c =
+            controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
         if (window.find(c->name()) == c) return "show " + c->name();
         return "show focus";
     }
@@ -301,12 +344,14 @@ std::string RandomOperator::someText(const ui::TextBox& box) {
         // Exactly as long as the box takes, or longer.
         int length = max > 0 ? max + (chance(50) ? 0 : 1 + below(40)) : 255 + below(60);
         std::string text;
-        for (int i = 0; i < length; ++i) text += plainChar(below(1000));
+        for (int i = 0; i < length; ++i)
+            text += plainChar(below(1000));
         return text;
     }
     std::string text;
     const int length = 1 + below(12);
-    for (int i = 0; i < length; ++i) text += plainChar(below(1000));
+    for (int i = 0; i < length; ++i)
+        text += plainChar(below(1000));
     return text;
 }
 
@@ -314,12 +359,14 @@ std::string RandomOperator::keyFor(const ui::TextBox& box) {
     const int roll = below(100);
     if (roll < 30) return "key 13";
     if (roll < 60) return "key 8";
-    if (isFileNameBox(box)) return "key " + std::to_string(chance(50) ? 'a' + below(26) : '0' + below(10));
+    if (isFileNameBox(box))
+        return "key " + std::to_string(chance(50) ? 'a' + below(26) : '0' + below(10));
     if (roll < 85) {
         const auto cps = ui::decodeUtf8(plainChar(below(1000)));
         return "key " + std::to_string(static_cast<std::uint32_t>(cps.front()));
     }
-    const std::vector<int> odd = {9, 27, 1, 127, 937, 0x1F600, 0xD800, 0x110000, 160, 255, 8364, 129};
+    const std::vector<int> odd = {9,      27,       1,   127, 937,  0x1F600,
+                                  0xD800, 0x110000, 160, 255, 8364, 129};
     return "key " + std::to_string(oneOf(odd));
 }
 

@@ -28,7 +28,9 @@ TEST(FileCheck, WellFormedFilesPassAndCountTheirNotices) {
         {kHead + kT12 + tail(1), 1},
         {kHead + kT14 + kT14 + tail(2), 2},
         // Remarks and error blocks are free lines inside a notice.
-        {kHead + "<NOTICE>\r\nt_notice_type=T11\r\nsome remark\r\n   ANTENNA section\r\n</NOTICE>\r\n", 1},
+        {kHead +
+             "<NOTICE>\r\nt_notice_type=T11\r\nsome remark\r\n   ANTENNA section\r\n</NOTICE>\r\n",
+         1},
     };
     for (const Case& c : cases) {
         int notices = -1;
@@ -43,7 +45,8 @@ TEST(FileCheck, EveryFaultIsNamed) {
         {"", "empty file"},
         {kHead.substr(0, 30), "last line without its line end"},
         {kHead.substr(0, 59), "head not whole"},
-        {kHead + "<NOTICE>\r\nt_notice_type=T12\r\nt_action=WITHDRAW\r\n", "torn notice at the end"},
+        {kHead + "<NOTICE>\r\nt_notice_type=T12\r\nt_action=WITHDRAW\r\n",
+         "torn notice at the end"},
         {kHead + kT12 + kT12.substr(0, 10) + kT12, "notice without its type"},
         {kHead + kT12 + "<TAIL>\r\n", "tail not whole or not last"},
         {kHead + kT12 + tail(2), "tail does not count the notices"},

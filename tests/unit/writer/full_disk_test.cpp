@@ -80,8 +80,8 @@ TEST_F(FullDisk, TheNoticeThatDidNotFitIsCutOffAndWrittenOnceWhenThereIsRoomAgai
     }
     const int refused = n - 1;
     ASSERT_FALSE(host.boxes.empty()) << "the disk never filled";
-    EXPECT_EQ(host.boxes.back().text,
-              "The output file " + path("out.txt") + " could not be written: No space left on device");
+    EXPECT_EQ(host.boxes.back().text, "The output file " + path("out.txt") +
+                                          " could not be written: No space left on device");
     EXPECT_EQ(readFile(path("out.txt")), whole);
     EXPECT_EQ(text("trgadmRefID"), "R" + std::to_string(refused));
 
@@ -89,9 +89,9 @@ TEST_F(FullDisk, TheNoticeThatDidNotFitIsCutOffAndWrittenOnceWhenThereIsRoomAgai
     host.boxes.clear();
     click("Finish");
     EXPECT_TRUE(host.boxes.empty());
-    EXPECT_EQ(readFile(path("out.txt")), whole + block("R" + std::to_string(refused)) +
-                                             "<TAIL>\r\nt_num_notices = " +
-                                             std::to_string(refused) + "\r\n</TAIL>\r\n\r\n");
+    EXPECT_EQ(readFile(path("out.txt")),
+              whole + block("R" + std::to_string(refused)) +
+                  "<TAIL>\r\nt_num_notices = " + std::to_string(refused) + "\r\n</TAIL>\r\n\r\n");
 }
 
 TEST_F(FullDisk, AHeadThatFindsTheDiskFullLeavesNoFile) {
@@ -101,8 +101,8 @@ TEST_F(FullDisk, AHeadThatFindsTheDiskFullLeavesNoFile) {
     typeWithdrawNotice("R1");
     click("Next");
     ASSERT_FALSE(host.boxes.empty());
-    EXPECT_EQ(host.boxes.back().text,
-              "The output file " + path("out.txt") + " could not be written: No space left on device");
+    EXPECT_EQ(host.boxes.back().text, "The output file " + path("out.txt") +
+                                          " could not be written: No space left on device");
     EXPECT_FALSE(disk_.exists(path("out.txt")));
 
     ASSERT_EQ(::unlink(path("filler").c_str()), 0);
