@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vek::fields {
 
@@ -25,22 +26,16 @@ const Message kDegRange{"Value must be between [0,180]", "La valeur doit être e
 void addPositionRules(RuleBook& book, common::NoticeType type) {
     using common::NoticeType;
 
+    std::vector<Rule> position =
+        coordinateRows({"deg", "min", "sec", "EW1", "Ldeg", "LMin", "Lsec", "NS1"});
     if (type == NoticeType::T11) {
         // T11 wants the degrees written with three characters, 005 for 5.
-        Rule degrees = numberRow("deg", kDegNumerical, common::isValidLongDegrees, kDegRange);
+        Rule& degrees = position.front();
+        degrees = numberRow("deg", kDegNumerical, common::isValidLongDegrees, kDegRange);
         degrees.tests.insert(degrees.tests.begin() + 2, lengthIs(3, kDegLength));
         degrees.style = Style::LanguageError;
-        book.push_back(degrees);
-    } else {
-        book.push_back(numberRow("deg", kNumerical, common::isValidLongDegrees, kLongRange));
     }
-    book.push_back(numberRow("min", kNumerical, common::isValidMinSec, kMinSecRange));
-    book.push_back(numberRow("sec", kNumerical, common::isValidMinSec, kMinSecRange));
-    book.push_back(letterRow("EW1", common::isValidEW, kEW));
-    book.push_back(numberRow("Ldeg", kNumerical, common::isValidLatDegrees, kLatRange));
-    book.push_back(numberRow("LMin", kNumerical, common::isValidMinSec, kMinSecRange));
-    book.push_back(numberRow("Lsec", kNumerical, common::isValidMinSec, kMinSecRange));
-    book.push_back(letterRow("NS1", common::isValidNS, kNS));
+    book.insert(book.end(), position.begin(), position.end());
 
     // The radius of T14's receiving area is a decimal that nothing here reads: a
     // number of any size or sign will do.
