@@ -154,6 +154,9 @@ void NoticeForm::bindHandlers() {
     w.onUnload = [this](bool& cancel) {
         if (commands.unload) commands.unload(cancel);
     };
+    w.closeActsAs = [this]() -> ui::Control* {
+        return commands.closeActsAs ? commands.closeActsAs() : nullptr;
+    };
 }
 
 void NoticeForm::findGroups() {

@@ -114,6 +114,8 @@ public:
         std::function<void()> add;
         // Runs when the window is being closed; may cancel the close.
         std::function<void(bool& cancel)> unload;
+        // The button a close by the operator stands for, when the close will save.
+        std::function<ui::Control*()> closeActsAs;
     } commands;
 
 private:

@@ -207,13 +207,8 @@ void Window::operatorClick(Control& control) {
         pump();
         return;
     }
-    int boxesBefore = app_.boxesShown();
-    if (focus_ != &control) {
-        setFocus(control);
-        pump();
-    }
-    // A refusal on the way back: the operator is on the refused field, no click.
-    if (closed_ || app_.ended() || app_.boxesShown() != boxesBefore) return;
+    // A refusal on the way: the operator is on the refused field, no click.
+    if (!leaveFor(control)) return;
     if (!control.shown() || !control.enabledInTree()) return;
     if (option != nullptr) {
         option->setValue(true);
@@ -311,10 +306,22 @@ void Window::operatorPick(int index) {
     pump();
 }
 
+bool Window::leaveFor(Control& target) {
+    const int boxesBefore = app_.boxesShown();
+    if (focus_ != &target) {
+        setFocus(target);
+        pump();
+    }
+    return !closed_ && !app_.ended() && app_.boxesShown() == boxesBefore;
+}
+
 bool Window::operatorClose() {
     BusyGuard guard(busy_);
     if (!guard.owner() || closed_) return closed_;
     beginAction();
+    if (Control* target = closeActsAs ? closeActsAs() : nullptr) {
+        if (!leaveFor(*target)) return closed_;
+    }
     bool closedNow = close();
     if (!closedNow) pump();
     return closedNow;

@@ -45,6 +45,11 @@ public:
 
     // Runs when the window closes, by the operator or the program; may cancel.
     std::function<void(bool& cancel)> onUnload;
+    // Asked when the operator closes the window: the control a click on which the
+    // close stands for, or null. The close then first moves the focus there as
+    // that click would, so the focused field's leave rule judges what the close
+    // keeps; a rule that shows a box on the way keeps the window open.
+    std::function<Control*()> closeActsAs;
 
     // The controls by name, compared without regard to case; where elements of
     // a group share a name, the first one.
@@ -119,6 +124,10 @@ private:
     void pump();
     void applyKey(TextBox& box, char32_t code);
     void controlHidden(Control& control);
+    // The focus move that comes before a click on `target`; false when a rule
+    // run by it showed a box (the operator is on the refused field) or the window
+    // went away.
+    bool leaveFor(Control& target);
     Control* nextInTabOrder(bool backwards) const;
 
     Application& app_;

@@ -145,6 +145,11 @@ void NoticeWriter::attach(forms::NoticeForm& form) {
     form.commands.finish = [&form] { finishClick(form); };
     form.commands.add = [&form] { addClick(form); };
     form.commands.unload = [&form](bool& cancel) { unloadForm(form, cancel); };
+    // A close that saves is a click on Finish: the box being typed in is left
+    // first, so that no value its rule refuses reaches the file.
+    form.commands.closeActsAs = [&form]() -> ui::Control* {
+        return form.state.outputFileOpen() ? &form.control("Finish") : nullptr;
+    };
     if (endHooked_.insert(&form).second)
         form.session().app.atProgramEnd([&form] { closeOutputFileSilently(form); });
 }

@@ -18,7 +18,8 @@ Saved nextClick(forms::NoticeForm& form);
 // tail could not be written; true when the file was ended.
 bool finishClick(forms::NoticeForm& form);
 // The window is being closed: with the file open, Finish runs, and the close is
-// cancelled when Finish stops, so that nothing on screen is lost.
+// cancelled when Finish stops, so that nothing on screen is lost. The operator's
+// close has left the focused box first, as a click on Finish does.
 void unloadForm(forms::NoticeForm& form, bool& cancel);
 
 // Gives every new window of a form its save commands, and makes sure that an

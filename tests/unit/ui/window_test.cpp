@@ -236,4 +236,44 @@ TEST_F(EventOrder, CloseMayBeCancelledAndClosingFromTheUnloadHandlerClosesOnce) 
     EXPECT_EQ(std::count(events.begin(), events.end(), "closed W"), 1);
 }
 
+TEST_F(EventOrder, ACloseThatStandsForAClickLeavesTheFocusedBoxFirst) {
+    auto& a = box("a", 0);
+    auto& save = window.add<ui::CommandButton>("save");
+    save.setTabIndex(1);
+    bool saves = true;
+    window.closeActsAs = [&]() -> ui::Control* { return saves ? &save : nullptr; };
+    window.onUnload = [&](bool&) { log.push_back("unload"); };
+    window.show();
+    log.clear();
+
+    // Refused on the way: no unload, the window stays open on the refused box.
+    a.onLeave = [&] {
+        log.push_back("leave a");
+        refuse(a);
+    };
+    EXPECT_FALSE(window.operatorClose());
+    EXPECT_FALSE(window.isClosed());
+    EXPECT_EQ(window.focused(), &a);
+    EXPECT_EQ(log, (std::vector<std::string>{"leave a", "enter a"}));
+
+    // A close that saves nothing leaves nothing: no rule runs.
+    saves = false;
+    log.clear();
+    window.onUnload = [&](bool& cancel) {
+        log.push_back("unload");
+        cancel = true;
+    };
+    EXPECT_FALSE(window.operatorClose());
+    EXPECT_EQ(log, (std::vector<std::string>{"unload"}));
+    EXPECT_EQ(window.focused(), &a);
+
+    // Accepted: the rule has run before the unload, and the close goes on.
+    saves = true;
+    log.clear();
+    a.onLeave = [&] { log.push_back("leave a"); };
+    window.onUnload = [&](bool&) { log.push_back("unload"); };
+    EXPECT_TRUE(window.operatorClose());
+    EXPECT_EQ(log, (std::vector<std::string>{"leave a", "unload"}));
+}
+
 } // namespace
