@@ -1,5 +1,7 @@
 #include "fuzz/file_check.hpp"
 
+#include "fuzz/value_shapes.hpp"
+
 #include <vector>
 
 namespace vek::fuzz {
@@ -23,6 +25,32 @@ bool tagName(const std::string& line, bool closing, std::string& name) {
 
 std::optional<Finding> found(const std::string& kind, std::size_t line, const std::string& text) {
     return Finding{kind, "line " + std::to_string(line + 1) + ": \"" + text + "\""};
+}
+
+std::optional<Finding> valueFault(const std::string& line, std::size_t at) {
+    if (auto kind = valueShapeFault(line)) return found(std::string(*kind), at, line);
+    return std::nullopt;
+}
+
+// The lines of a notice outside its sections (`at`, in order) are judged from
+// its action on, with the date of notice written just before it: the remarks
+// that open a notice are free lines that may read like keys, and they end
+// before the notice's keys, whose action is always written.
+std::optional<Finding> noticeValueFault(const std::vector<std::string>& lines,
+                                        const std::vector<std::size_t>& at) {
+    std::size_t action = at.size();
+    for (std::size_t k = at.size(); k-- > 0;) {
+        if (startsWith(lines[at[k]], "t_action=")) {
+            action = k;
+            break;
+        }
+    }
+    if (action == at.size()) return std::nullopt;
+    std::size_t from = action + 1;
+    if (action > 0 && startsWith(lines[at[action - 1]], "t_d_adm_ntc=")) from = action - 1;
+    for (std::size_t k = from; k < at.size(); ++k)
+        if (auto finding = valueFault(lines[at[k]], at[k])) return finding;
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,7 +82,8 @@ std::optional<Finding> checkOutputFile(const std::string& bytes, int* noticesRea
         !startsWith(lines[3], "t_adm=") || lines[3].size() == 6 || lines[4] != "</HEAD>")
         return Finding{"head not whole", ""};
 
-    std::vector<std::string> open; // the tags that are open, outermost first
+    std::vector<std::string> open;     // the tags that are open, outermost first
+    std::vector<std::size_t> ownLines; // the open notice's lines outside its sections
     std::string type;
     int notices = 0;
     bool blankAllowed = false; // the empty line after a T14 notice
@@ -84,6 +113,7 @@ std::optional<Finding> checkOutputFile(const std::string& bytes, int* noticesRea
             if (!type.empty() && thisType != type)
                 return found("notices of two types", i + 1, lines[i + 1]);
             type = thisType;
+            ownLines.clear();
             ++i;
             continue;
         }
@@ -101,11 +131,17 @@ std::optional<Finding> checkOutputFile(const std::string& bytes, int* noticesRea
                 return found("empty antenna section", i, line);
             open.pop_back();
             if (open.empty()) {
+                if (auto finding = noticeValueFault(lines, ownLines)) return finding;
                 ++notices;
                 if (noticesRead != nullptr) *noticesRead = notices;
                 blankAllowed = type == "T14";
             }
+            continue;
         }
+        if (open.size() == 1)
+            ownLines.push_back(i);
+        else if (auto finding = valueFault(line, i))
+            return finding;
     }
     if (!open.empty()) return Finding{"torn notice at the end", "inside <" + open.back() + ">"};
     if (blankAllowed) return Finding{"T14 notice without its empty line", ""};

@@ -1,6 +1,7 @@
 // Whether an output file is well formed: the head, whole notices opened and
 // closed in order, a tail that counts them, CR LF line ends and Windows-1252
-// bytes only, and no empty antenna section.
+// bytes only, and no empty antenna section; and the values of the keys whose
+// shape the program always keeps (value_shapes.hpp) in that shape.
 #pragma once
 
 #include <optional>
