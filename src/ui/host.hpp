@@ -34,6 +34,9 @@ struct DateTime {
     int second = 0;
 };
 
+// What a name stands for, links followed.
+enum class PathKind { Missing, File, Folder, Pipe, Device, Socket };
+
 // A file open for writing; every write goes straight to the file.
 class OutputFile {
 public:
@@ -43,18 +46,26 @@ public:
     virtual bool write(const std::string& bytes, std::string& error) = 0;
     // Cuts the file back to its first `length` bytes; the next write follows them.
     virtual bool truncate(std::uint64_t length, std::string& error) = 0;
+    // A file made to replace another takes its place now; a file made under a
+    // free name is in place already. On failure the old file is as it was.
+    virtual bool putInPlace(std::string& error) = 0;
+    // Closes the file and removes what this program made of it: a file made under
+    // a free name, or a replacement not yet in place. Never the file it replaces.
+    virtual void discard() = 0;
     virtual bool close(std::string& error) = 0;
 };
 
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    virtual bool exists(const std::string& path) = 0;
-    virtual bool isFolder(const std::string& path) = 0;
-    // Creates or replaces the file; never creates a folder.
-    virtual std::unique_ptr<OutputFile> create(const std::string& path, std::string& error) = 0;
-    // Removes a file (never a folder); false when it could not.
-    virtual bool remove(const std::string& path) = 0;
+    // Missing also when the system cannot tell.
+    virtual PathKind kind(const std::string& path) = 0;
+    // Makes a file under a name that is free, links followed; fails when it is
+    // taken. With `replacing`, makes a new file beside the plain file of that name
+    // (links followed), which stays as it is until the new file is put in place.
+    // Never opens anything but a file of its own making, and never a folder.
+    virtual std::unique_ptr<OutputFile> create(const std::string& path, bool replacing,
+                                               std::string& error) = 0;
     // Appends to the file, creating it when missing; never creates a folder.
     virtual bool append(const std::string& path, const std::string& bytes) = 0;
 };

@@ -19,7 +19,10 @@ std::string systemText(int code) {
 // later write or the close could still push into the file.
 class LocalOutputFile : public OutputFile {
 public:
-    explicit LocalOutputFile(int fd) : fd_(fd) {}
+    // `name`: where the file stands once in place; `staged`: where it stands until
+    // then, when it replaces another; `madeHere`: whether the name was free.
+    LocalOutputFile(int fd, std::string name, std::string staged, bool madeHere)
+        : fd_(fd), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere) {}
     ~LocalOutputFile() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -53,6 +56,29 @@ public:
         return true;
     }
 
+    bool putInPlace(std::string& error) override {
+        if (staged_.empty()) return true;
+        // One step: the old file is whole until the new one stands in its place.
+        if (::rename(staged_.c_str(), name_.c_str()) != 0) {
+            error = systemText(errno);
+            return false;
+        }
+        staged_.clear();
+        return true;
+    }
+
+    void discard() override {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        if (!staged_.empty()) {
+            ::unlink(staged_.c_str());
+            staged_.clear();
+        } else if (madeHere_) {
+            ::unlink(name_.c_str());
+        }
+        madeHere_ = false;
+    }
+
     bool close(std::string& error) override {
         if (fd_ < 0) return true;
         int rc = ::close(fd_);
@@ -66,33 +92,95 @@ public:
 
 private:
     int fd_;
+    std::string name_;
+    std::string staged_;
+    bool madeHere_;
 };
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The name a chain of links ends at: the name itself when it is no link.
+bool followLinks(const std::string& path, std::string& final, std::string& error) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            final = at;
+            return true;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+            error = systemText(n < 0 ? errno : ENAMETOOLONG);
+            return false;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        at = !target.empty() && target[0] == '/' ? target : folderOf(at) + target;
+    }
+    error = systemText(ELOOP);
+    return false;
+}
+
+// A new file beside `name`, to take its place once whole; hidden, and named after
+// it, so that one left by a program that was killed tells what it was for.
+int stageBeside(const std::string& name, std::string& staged) {
+    std::string base = name.substr(folderOf(name).size());
+    if (base.size() > 200) base = "vek";
+    staged = folderOf(name) + "." + base + ".XXXXXX";
+    return ::mkostemp(staged.data(), O_CLOEXEC);
+}
 
 } // namespace
 
-bool LocalFileSystem::exists(const std::string& path) {
+PathKind LocalFileSystem::kind(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return PathKind::Missing;
+    if (S_ISREG(st.st_mode)) return PathKind::File;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    if (S_ISFIFO(st.st_mode)) return PathKind::Pipe;
+    if (S_ISSOCK(st.st_mode)) return PathKind::Socket;
+    return PathKind::Device;
 }
 
-bool LocalFileSystem::isFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, std::string& error) {
-    errno = 0;
-    int fd =
-        path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = systemText(path.empty() ? ENOENT : errno);
+std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, bool replacing,
+                                                    std::string& error) {
+    std::string name;
+    if (path.empty()) {
+        error = systemText(ENOENT);
         return nullptr;
     }
-    return std::make_unique<LocalOutputFile>(fd);
-}
-
-bool LocalFileSystem::remove(const std::string& path) {
-    return !path.empty() && ::unlink(path.c_str()) == 0;
+    if (!followLinks(path, name, error)) return nullptr;
+    if (!replacing) {
+        // Exclusive: a name that was taken meanwhile is not opened, so nothing that
+        // is no file of ours is ever written to or waited on.
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) {
+            error = systemText(errno);
+            return nullptr;
+        }
+        return std::make_unique<LocalOutputFile>(fd, name, "", true);
+    }
+    struct stat old {};
+    if (::lstat(name.c_str(), &old) != 0) {
+        error = systemText(errno);
+        return nullptr;
+    }
+    if (!S_ISREG(old.st_mode)) {
+        error = systemText(S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
+        return nullptr;
+    }
+    std::string staged;
+    int fd = stageBeside(name, staged);
+    if (fd < 0) {
+        error = systemText(errno);
+        return nullptr;
+    }
+    // The new file may be read as the old one could.
+    (void)::fchmod(fd, old.st_mode & 07777);
+    return std::make_unique<LocalOutputFile>(fd, name, staged, false);
 }
 
 bool LocalFileSystem::append(const std::string& path, const std::string& bytes) {

@@ -7,10 +7,9 @@ namespace vek::ui {
 
 class LocalFileSystem : public FileSystem {
 public:
-    bool exists(const std::string& path) override;
-    bool isFolder(const std::string& path) override;
-    std::unique_ptr<OutputFile> create(const std::string& path, std::string& error) override;
-    bool remove(const std::string& path) override;
+    PathKind kind(const std::string& path) override;
+    std::unique_ptr<OutputFile> create(const std::string& path, bool replacing,
+                                       std::string& error) override;
     bool append(const std::string& path, const std::string& bytes) override;
 };
 

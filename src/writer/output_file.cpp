@@ -24,6 +24,25 @@ void tellNotCreated(forms::NoticeForm& form, const std::string& reason, bool wri
     refuseSave(form, "The output file " + form.text(kFileName) + what + reason, kFileName);
 }
 
+// Why a name that is no plain file cannot be the output file; nothing for a file
+// or a free name.
+const char* notAFile(ui::PathKind kind) {
+    switch (kind) {
+    case ui::PathKind::Folder:
+        return "a folder has this name";
+    case ui::PathKind::Pipe:
+        return "a named pipe has this name";
+    case ui::PathKind::Device:
+        return "a device has this name";
+    case ui::PathKind::Socket:
+        return "a socket has this name";
+    case ui::PathKind::Missing:
+    case ui::PathKind::File:
+        break;
+    }
+    return nullptr;
+}
+
 // The file holds whole writes only: what a failed write left is cut off again at
 // once, or before the next write when that cut failed too. So a notice or tail that
 // met a full disk is written once, whole, when the save is repeated.
@@ -47,6 +66,8 @@ public:
         torn_ = false;
         return true;
     }
+    bool putInPlace(std::string& error) override { return file_->putInPlace(error); }
+    void discard() override { file_->discard(); }
     bool close(std::string& error) override { return file_->close(error); }
 
 private:
@@ -88,12 +109,15 @@ bool createOutputFile(forms::NoticeForm& form) {
         tellNotCreated(form, std::strerror(ENOENT), false);
         return false;
     }
-    if (host.files().isFolder(*path)) {
-        // Not worth a question about replacing it: it cannot be replaced.
-        tellNotCreated(form, "a folder has this name", false);
+    const ui::PathKind kind = host.files().kind(*path);
+    if (const char* reason = notAFile(kind)) {
+        // Not worth a question about replacing it: it cannot be replaced, and
+        // opening a pipe or a device to write would wait on it or write into it.
+        tellNotCreated(form, reason, false);
         return false;
     }
-    if (host.files().exists(*path)) {
+    const bool replacing = kind == ui::PathKind::File;
+    if (replacing) {
         // Two runs can propose the same name; an earlier file goes only on request.
         form.beep();
         ui::Answer answer = form.messageBox(
@@ -108,19 +132,18 @@ bool createOutputFile(forms::NoticeForm& form) {
         }
     }
     std::string error;
-    std::unique_ptr<ui::OutputFile> created = host.files().create(*path, error);
+    std::unique_ptr<ui::OutputFile> created = host.files().create(*path, replacing, error);
     if (!created) {
         tellNotCreated(form, error, false);
         return false;
     }
     auto file = std::make_unique<WholeWrites>(std::move(created));
     std::string head = headText(host.now(), common::getWindowsUserName(host), form.text("nAdm"));
-    if (!writeCp1252(*file, head, error)) {
-        // The file holds nothing of the operator's: it goes, so that the next save
-        // does not ask whether to replace it.
-        std::string ignored;
-        file->close(ignored);
-        host.files().remove(*path);
+    if (!writeCp1252(*file, head, error) || !file->putInPlace(error)) {
+        // Only what was made here goes: a new file that holds nothing of the
+        // operator's, or a replacement, leaving the old file as it was; the next
+        // save asks about it again.
+        file->discard();
         tellNotCreated(form, error, true);
         return false;
     }

@@ -23,9 +23,11 @@ std::string headText(const ui::DateTime& capturedAt, const std::string& userName
 std::string tailText(std::int32_t noticesWritten);
 
 // Creates the file named in FicheroOut, writes the head and locks the name. An
-// existing file is replaced only when the operator says so; a folder of that name
-// is refused at once, and a file whose head could not be written is removed. True
-// when the file is open; otherwise the save has been refused.
+// existing file is replaced only when the operator says so, and stays as it was
+// until the new file's head is whole; a name that is no plain file (a folder, a
+// pipe, a device) is refused at once, and a new file whose head could not be
+// written is removed. True when the file is open; otherwise the save has been
+// refused.
 bool createOutputFile(forms::NoticeForm& form);
 
 // Writes a text to the open file and flushes it. False, with the operator told

@@ -24,14 +24,13 @@ namespace {
 // writes the same pieces.
 class CountingFiles : public ui::FileSystem {
 public:
-    bool exists(const std::string& path) override { return disk_.exists(path); }
-    bool isFolder(const std::string& path) override { return disk_.isFolder(path); }
-    std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override {
-        auto file = disk_.create(path, error);
+    ui::PathKind kind(const std::string& path) override { return disk_.kind(path); }
+    std::unique_ptr<ui::OutputFile> create(const std::string& path, bool replacing,
+                                           std::string& error) override {
+        auto file = disk_.create(path, replacing, error);
         if (!file) return nullptr;
         return std::make_unique<Counted>(std::move(file), writes);
     }
-    bool remove(const std::string& path) override { return disk_.remove(path); }
     bool append(const std::string& path, const std::string& bytes) override {
         return disk_.append(path, bytes);
     }
@@ -50,6 +49,8 @@ private:
         bool truncate(std::uint64_t length, std::string& error) override {
             return file_->truncate(length, error);
         }
+        bool putInPlace(std::string& error) override { return file_->putInPlace(error); }
+        void discard() override { file_->discard(); }
         bool close(std::string& error) override { return file_->close(error); }
 
     private:

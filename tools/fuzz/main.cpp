@@ -1,10 +1,12 @@
 // vek-fuzz ACTIONS SEED: a seeded random operator at the forms for ACTIONS actions,
-// one script after another, each run in a child process in a fresh folder through
-// the replay layer. After every script the program must not have crashed, hung or
-// reported a sanitizer fault, and every output file must be well formed. A fault
-// is shrunk to a short script that vek-replay plays to the same fault, and printed.
+// one script after another, each run in a child process through the replay layer,
+// in a fresh folder that holds earlier runs' files, a link and a named pipe. After
+// every script the program must not have crashed, hung or reported a sanitizer
+// fault, every output file must be well formed, and what the folder held must be
+// as it was unless the operator agreed to replace a file. A fault is shrunk to a
+// short script that vek-replay plays to the same fault, and printed.
 // Exit status 0 when nothing was found, 1 when something was, 2 on bad usage.
-#include "fuzz/file_check.hpp"
+#include "fuzz/folder_check.hpp"
 #include "fuzz/random_operator.hpp"
 #include "replay/replay.hpp"
 
@@ -48,26 +50,6 @@ std::string readAll(const fs::path& path) {
 
 void writeAll(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// Every file the run left in its folder, checked; the first fault wins. Counts
-// the files and notices it read into "../counts".
-std::optional<Finding> checkFolder(const fs::path& folder) {
-    int files = 0;
-    int notices = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file()) return Finding{"not a file in the folder", name};
-        int read = 0;
-        if (auto finding = vek::fuzz::checkOutputFile(readAll(entry.path()), &read)) {
-            finding->detail = name + ": " + finding->detail;
-            return finding;
-        }
-        ++files;
-        notices += read;
-    }
-    writeAll("../counts", std::to_string(files) + " " + std::to_string(notices));
-    return std::nullopt;
 }
 
 // What one script did: nothing found, or the kind of fault and where.
@@ -173,17 +155,20 @@ public:
 private:
     // The child's side: play, then check the folder; the exit status tells.
     static int play(vek::replay::LiveScript& script) {
-        std::ostream discard(nullptr);
+        // The transcript tells which earlier files the operator agreed to replace.
+        std::ostringstream transcript;
         std::ostringstream err;
-        int status = vek::replay::runScript(script, discard, err);
+        int status = vek::replay::runScript(script, transcript, err);
         if (status != 0) {
             writeAll("../finding", "script error\n" + err.str());
             return kScriptError;
         }
-        if (auto finding = checkFolder(".")) {
+        vek::fuzz::FolderCount count;
+        if (auto finding = vek::fuzz::checkFolder(".", transcript.str(), count)) {
             writeAll("../finding", finding->kind + "\n" + finding->detail);
             return kFound;
         }
+        writeAll("../counts", std::to_string(count.files) + " " + std::to_string(count.notices));
         return 0;
     }
 
@@ -191,6 +176,7 @@ private:
         const fs::path run = base_ / "run";
         fs::remove_all(run);
         fs::create_directory(run);
+        vek::fuzz::seedFolder(run.string());
         fs::remove(base_ / "finding");
         fs::remove(base_ / "counts");
         std::cout.flush();
@@ -274,6 +260,7 @@ int main(int argc, char** argv) {
             std::cout
                 << "vek-fuzz: the script does not replay to the same fault; it is printed whole\n";
         std::cout << "# vek-replay script for: " << outcome.kind << "\n";
+        std::cout << "# " << vek::fuzz::seededFolderNote() << "\n";
         for (const auto& line : small)
             std::cout << line << "\n";
         std::cout << "# end of script\n";

@@ -1,5 +1,6 @@
 #include "fuzz/random_operator.hpp"
 
+#include "fuzz/folder_check.hpp"
 #include "ui/application.hpp"
 #include "ui/text.hpp"
 #include "ui/window.hpp"
@@ -254,8 +255,14 @@ std::string RandomOperator::act(ui::Window& window) {
     if (chance(2)) {
         const Texts intents = {"Int_Wdraw", "Int_Sup", "Int_Mod", "Int_Add"};
         const Texts provisions = {"Prov1", "Prov2", "prov4", "Re_Sub", "FirstNtf", "Addition"};
-        pending_ = {"focus trgadmRefID", "type OLD" + std::to_string(below(100)),
-                    "click " + oneOf(provisions), "click Next"};
+        // Now and then under a name of the clerk's choosing, which may be taken.
+        if (chance(25)) {
+            const std::string name = fileName();
+            pending_.insert(pending_.end(), {"focus FicheroOut", "type " + name});
+        }
+        pending_.insert(pending_.end(),
+                        {"focus trgadmRefID", "type OLD" + std::to_string(below(100)),
+                         "click " + oneOf(provisions), "click Next"});
         return "click " + oneOf(intents);
     }
     auto* administration = dynamic_cast<ui::TextBox*>(window.find("nAdm"));
@@ -322,9 +329,19 @@ std::string RandomOperator::typeInto(const ui::TextBox& box) {
 }
 
 std::string RandomOperator::fileName() {
-    if (chance(50)) {
+    const int roll = below(100);
+    if (roll < 40) {
         // The proposed name with a letter more or less, as a clerk edits it.
         return "T1" + std::to_string(1 + below(4)) + "-2026" + std::to_string(below(400)) + ".txt";
+    }
+    if (roll < 70) {
+        // What the folder holds already: earlier runs' files, a link, a pipe; now
+        // and then on a disk that has filled.
+        if (chance(25)) {
+            faults_ = true;
+            pending_.push_back("space " + std::to_string(below(200)));
+        }
+        return oneOf(seededNames());
     }
     return oneOf(kFileNames);
 }

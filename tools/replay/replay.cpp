@@ -62,14 +62,13 @@ const char* iconName(ui::Icon icon) {
 // sets it: a write that does not fit writes what fits and fails as a full disk does.
 class ReplayFiles : public ui::FileSystem {
 public:
-    bool exists(const std::string& path) override { return local_.exists(path); }
-    bool isFolder(const std::string& path) override { return local_.isFolder(path); }
-    std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override {
-        auto file = local_.create(path, error);
+    ui::PathKind kind(const std::string& path) override { return local_.kind(path); }
+    std::unique_ptr<ui::OutputFile> create(const std::string& path, bool replacing,
+                                           std::string& error) override {
+        auto file = local_.create(path, replacing, error);
         if (!file) return nullptr;
         return std::make_unique<RoomedFile>(*this, std::move(file));
     }
-    bool remove(const std::string& path) override { return local_.remove(path); }
     bool append(const std::string& path, const std::string& bytes) override {
         return local_.append(path, bytes);
     }
@@ -102,6 +101,13 @@ private:
             if (files_.room && length < length_) *files_.room += length_ - length;
             length_ = length;
             return true;
+        }
+        bool putInPlace(std::string& error) override { return file_->putInPlace(error); }
+        void discard() override {
+            // A file that goes gives its room back.
+            if (files_.room) *files_.room += length_;
+            length_ = 0;
+            file_->discard();
         }
         bool close(std::string& error) override { return file_->close(error); }
 

@@ -322,7 +322,7 @@ TEST_P(FormDesign, EachLoadStartsAfreshAndDropsPendingAntennaSections) {
         form.state.pendingAntennaText = "<ANTENNA>\r\nt_pwr_type=X\r\n</ANTENNA>\r\n";
         form.state.noticeCounter = 6;
         std::string error;
-        form.state.outputFile = fixture.host.fs.create("left-open.txt", error);
+        form.state.outputFile = fixture.host.fs.create("left-open.txt", false, error);
         ASSERT_TRUE(form.state.outputFileOpen());
 
         fixture.host.clock = {2027, 2, 3, 4, 5, 6};

@@ -8,14 +8,15 @@ namespace {
 
 class MemoryFile : public ui::OutputFile {
 public:
-    MemoryFile(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+    MemoryFile(MemoryFileSystem& fs, std::string name, std::string staged, bool madeHere)
+        : fs_(fs), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere) {}
     bool write(const std::string& bytes, std::string& error) override {
         if (!fs_.failWrites.empty()) {
-            fs_.files[path_] += bytes.substr(0, fs_.tornBytes);
+            fs_.files[at()] += bytes.substr(0, fs_.tornBytes);
             error = fs_.failWrites;
             return false;
         }
-        fs_.files[path_] += bytes;
+        fs_.files[at()] += bytes;
         return true;
     }
     bool truncate(std::uint64_t length, std::string& error) override {
@@ -23,14 +24,37 @@ public:
             error = fs_.failTruncates;
             return false;
         }
-        fs_.files[path_].resize(length);
+        fs_.files[at()].resize(length);
         return true;
+    }
+    bool putInPlace(std::string& error) override {
+        if (staged_.empty()) return true;
+        if (!fs_.failPutInPlace.empty()) {
+            error = fs_.failPutInPlace;
+            return false;
+        }
+        fs_.files[name_] = std::move(fs_.files[staged_]);
+        fs_.files.erase(staged_);
+        staged_.clear();
+        return true;
+    }
+    void discard() override {
+        if (!staged_.empty())
+            fs_.files.erase(staged_);
+        else if (madeHere_)
+            fs_.files.erase(name_);
+        staged_.clear();
+        madeHere_ = false;
     }
     bool close(std::string&) override { return true; }
 
 private:
+    const std::string& at() const { return staged_.empty() ? name_ : staged_; }
+
     MemoryFileSystem& fs_;
-    std::string path_;
+    std::string name_;
+    std::string staged_;
+    bool madeHere_;
 };
 
 std::string folderOf(const std::string& path) {
@@ -46,26 +70,57 @@ bool known(const std::vector<std::string>& folders, const std::string& folder) {
 
 } // namespace
 
-bool MemoryFileSystem::exists(const std::string& path) {
-    return files.count(path) != 0 || isFolder(path);
+std::string MemoryFileSystem::followLinks(const std::string& path) const {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        auto link = links.find(at);
+        if (link == links.end()) break;
+        at = link->second;
+    }
+    return at;
 }
 
-bool MemoryFileSystem::isFolder(const std::string& path) {
-    return !path.empty() && known(folders, path);
+std::string MemoryFileSystem::stagedName(const std::string& name) {
+    const std::string folder = folderOf(name);
+    const std::string base = folder.empty() ? name : name.substr(folder.size() + 1);
+    return (folder.empty() ? "" : folder + "/") + "." + base + ".new";
 }
 
-std::unique_ptr<ui::OutputFile> MemoryFileSystem::create(const std::string& path,
+ui::PathKind MemoryFileSystem::kind(const std::string& path) {
+    const std::string name = followLinks(path);
+    if (name.empty()) return ui::PathKind::Missing;
+    if (files.count(name) != 0) return ui::PathKind::File;
+    if (known(folders, name)) return ui::PathKind::Folder;
+    auto other = others.find(name);
+    return other == others.end() ? ui::PathKind::Missing : other->second;
+}
+
+std::unique_ptr<ui::OutputFile> MemoryFileSystem::create(const std::string& path, bool replacing,
                                                          std::string& error) {
-    if (path.empty() || !known(folders, folderOf(path))) {
+    const std::string name = followLinks(path);
+    if (name.empty() || !known(folders, folderOf(name))) {
         error = "No such file or directory";
         return nullptr;
     }
-    if (isFolder(path)) {
+    const ui::PathKind there = kind(name);
+    if (there == ui::PathKind::Folder) {
         error = "Is a directory";
         return nullptr;
     }
-    files[path].clear();
-    return std::make_unique<MemoryFile>(*this, path);
+    if (!replacing) {
+        if (there != ui::PathKind::Missing) {
+            error = "File exists";
+            return nullptr;
+        }
+        files[name].clear();
+        return std::make_unique<MemoryFile>(*this, name, "", true);
+    }
+    if (there != ui::PathKind::File) {
+        error = "No such file or directory";
+        return nullptr;
+    }
+    files[stagedName(name)].clear();
+    return std::make_unique<MemoryFile>(*this, name, stagedName(name), false);
 }
 
 bool MemoryFileSystem::append(const std::string& path, const std::string& bytes) {

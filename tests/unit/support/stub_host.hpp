@@ -15,21 +15,31 @@ namespace vek::test {
 
 class MemoryFileSystem : public ui::FileSystem {
 public:
-    bool exists(const std::string& path) override;
-    bool isFolder(const std::string& path) override;
-    std::unique_ptr<ui::OutputFile> create(const std::string& path, std::string& error) override;
-    bool remove(const std::string& path) override { return files.erase(path) != 0; }
+    ui::PathKind kind(const std::string& path) override;
+    std::unique_ptr<ui::OutputFile> create(const std::string& path, bool replacing,
+                                           std::string& error) override;
     bool append(const std::string& path, const std::string& bytes) override;
+
+    // The name a chain of links ends at.
+    std::string followLinks(const std::string& path) const;
+    // Where a replacement of `name` stands until it is put in place.
+    static std::string stagedName(const std::string& name);
 
     std::map<std::string, std::string> files;
     // Folders that exist; a file outside them cannot be created.
     std::vector<std::string> folders{""};
+    // Names of things that are neither file nor folder: pipes, devices, sockets.
+    std::map<std::string, ui::PathKind> others;
+    // Links, each to the name it leads to.
+    std::map<std::string, std::string> links;
     // When set, writes fail with this text, after writing the first `tornBytes`
     // bytes (a disk that filled in the middle of a write).
     std::string failWrites;
     std::size_t tornBytes = 0;
     // When set, cutting a file back fails with this text.
     std::string failTruncates;
+    // When set, a replacement cannot take the old file's place.
+    std::string failPutInPlace;
 };
 
 class StubHost : public ui::Host {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sched.h>
 #include <sstream>
@@ -45,6 +46,12 @@ protected:
     }
 
     std::string path(const std::string& name) { return dir_ + "/" + name; }
+    int entries() const {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_))
+            ++count;
+        return count;
+    }
     void fillWith(const std::string& name, std::size_t bytes) {
         std::ofstream(path(name), std::ios::binary) << std::string(bytes, 'x');
     }
@@ -103,13 +110,42 @@ TEST_F(FullDisk, AHeadThatFindsTheDiskFullLeavesNoFile) {
     ASSERT_FALSE(host.boxes.empty());
     EXPECT_EQ(host.boxes.back().text, "The output file " + path("out.txt") +
                                           " could not be written: No space left on device");
-    EXPECT_FALSE(disk_.exists(path("out.txt")));
+    EXPECT_EQ(disk_.kind(path("out.txt")), ui::PathKind::Missing);
 
     ASSERT_EQ(::unlink(path("filler").c_str()), 0);
     host.boxes.clear();
     click("Next");
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(readFile(path("out.txt")), kHead + block("R1"));
+}
+
+TEST_F(FullDisk, AReplacementThatFindsTheDiskFullKeepsTheOldFileWhole) {
+    const std::string earlier =
+        kHead + block("EARLIER") + "<TAIL>\r\nt_num_notices = 1\r\n</TAIL>\r\n\r\n";
+    std::ofstream(path("old.txt"), std::ios::binary) << earlier;
+    open(NoticeType::T12);
+    fill({{"FicheroOut", path("old.txt").c_str()}});
+    fillWith("filler", 8192);
+    typeWithdrawNotice("R1");
+    host.answers.push_back(ui::Answer::Yes);
+    click("Next");
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes.back().text, "The output file " + path("old.txt") +
+                                          " could not be written: No space left on device");
+    EXPECT_EQ(readFile(path("old.txt")), earlier);
+    EXPECT_EQ(::access(path("filler").c_str(), F_OK), 0);
+    EXPECT_EQ(entries(), 2) << "something was left beside the old file";
+
+    // With room again the save asks once more, and Yes replaces the file.
+    ASSERT_EQ(::unlink(path("filler").c_str()), 0);
+    host.boxes.clear();
+    host.answers.push_back(ui::Answer::Yes);
+    click("Next");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              "The file " + path("old.txt") + " already exists. Do you want to replace it?");
+    EXPECT_EQ(readFile(path("old.txt")), kHead + block("R1"));
+    EXPECT_EQ(entries(), 1);
 }
 
 } // namespace

@@ -143,6 +143,8 @@ public:
     bool truncate(std::uint64_t length, std::string& error) override {
         return file_->truncate(length, error);
     }
+    bool putInPlace(std::string& error) override { return file_->putInPlace(error); }
+    void discard() override { file_->discard(); }
     bool close(std::string& error) override {
         error = "Input/output error";
         return false;
