@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 const std::string kEarlierHead = "File captured on 03/03/2026-16:40:12\r\nProcessed by clerk7\r\n"
                                  "<HEAD>\r\nt_adm=XYZ\r\n</HEAD>\r\n";
 
+const std::string kLink = "link.txt";
+const std::string kLinkTarget = "target.txt";
+const std::string kPipe = "pipe.txt";
+
 struct Earlier {
     std::string name;
     std::string bytes;
@@ -27,12 +31,9 @@ const std::vector<Earlier>& earlierFiles() {
                         "<NOTICE>\r\nt_notice_type=T12\r\nt_action=WITHDRAW\r\n"
                         "t_fragment=Req_agrt\r\nt_trg_adm_ref_id=EARLIER-1\r\n</NOTICE>\r\n"
                         "<TAIL>\r\nt_num_notices = 1\r\n</TAIL>\r\n\r\n"},
-        {"target.txt", kEarlierHead}};
+        {kLinkTarget, kEarlierHead}};
     return files;
 }
-const std::string kLink = "link.txt";
-const std::string kLinkTarget = "target.txt";
-const std::string kPipe = "pipe.txt";
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,9 +62,8 @@ bool isStaged(const std::string& name, const fs::path& folder) {
     const auto dot = name.rfind('.');
     if (name[0] != '.' || dot == std::string::npos || dot < 2 || name.size() - dot != 7)
         return false;
-    const std::string base = name.substr(1, dot - 1);
     std::error_code error;
-    return base == "vek" || fs::exists(fs::symlink_status(folder / base, error));
+    return fs::exists(fs::symlink_status(folder / name.substr(1, dot - 1), error));
 }
 
 const Earlier* earlier(const std::string& name) {
@@ -84,13 +84,23 @@ void seedFolder(const std::string& folder) {
 }
 
 const std::vector<std::string>& seededNames() {
-    static const std::vector<std::string> names = {"old.txt", kLink, kLinkTarget, kPipe};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Earlier& file : earlierFiles())
+            all.push_back(file.name);
+        all.push_back(kLink);
+        all.push_back(kPipe);
+        return all;
+    }();
     return names;
 }
 
 std::string seededFolderNote() {
-    return "played in a folder holding old.txt and target.txt (earlier runs' files), link.txt "
-           "(a link to target.txt) and pipe.txt (a named pipe), as vek-fuzz makes them";
+    std::string note = "played in a folder holding earlier runs' files";
+    for (const Earlier& file : earlierFiles())
+        note += " " + file.name;
+    return note + ", " + kLink + " (a link to " + kLinkTarget + ") and " + kPipe +
+           " (a named pipe), as vek-fuzz makes them";
 }
 
 std::optional<Finding> checkFolder(const std::string& folder, const std::string& transcript,
