@@ -23,4 +23,8 @@ std::string getWindowsUserName(ui::Host& host);
 // slashes. Nothing when the drive has no folder.
 std::optional<std::string> localPath(std::string_view windowsPath, ui::Host& host);
 
+// The usage log's fixed path. Every start and exit appends to it, so no output
+// file may be written there.
+inline constexpr const char* kUsageLogPath = "m:\\kelmo\\zan\\orvath\\VEK_test\\VEK_testLog.txt";
+
 } // namespace vek::common

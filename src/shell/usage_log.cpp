@@ -7,7 +7,7 @@
 namespace vek::shell {
 
 void appendUsageLogLine(ui::Host& host, const std::string& text) {
-    auto path = common::localPath(kUsageLogPath, host);
+    auto path = common::localPath(common::kUsageLogPath, host);
     if (!path) return;
     ui::DateTime at = host.now();
     std::string line = common::formatShortDate(at) + " -  " + common::formatTime(at) + text +

@@ -7,10 +7,9 @@
 
 namespace vek::shell {
 
-inline constexpr const char* kUsageLogPath = "m:\\kelmo\\zan\\orvath\\VEK_test\\VEK_testLog.txt";
-
-// Appends one line: date, " -  ", time, the event text, the user name, CR LF.
-// A log that cannot be written loses the line silently.
+// Appends one line to the log at common::kUsageLogPath: date, " -  ", time, the
+// event text, the user name, CR LF. A log that cannot be written, or that is no
+// plain file, loses the line silently and at once.
 void appendUsageLogLine(ui::Host& host, const std::string& text);
 
 } // namespace vek::shell

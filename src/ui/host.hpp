@@ -62,11 +62,21 @@ public:
     virtual PathKind kind(const std::string& path) = 0;
     // Makes a file under a name that is free, links followed; fails when it is
     // taken. With `replacing`, makes a new file beside the plain file of that name
-    // (links followed), which stays as it is until the new file is put in place.
-    // Never opens anything but a file of its own making, and never a folder.
+    // (links followed), which stays as it is until the new file is put in place;
+    // fails when a run of the program is writing that file. Never opens anything
+    // but a file of its own making, and never a folder. The file made is held for
+    // this run while it is open (see inUse).
     virtual std::unique_ptr<OutputFile> create(const std::string& path, bool replacing,
                                                std::string& error) = 0;
-    // Appends to the file, creating it when missing; never creates a folder.
+    // Whether a run of the program, this one or another, holds the file of that
+    // name (links followed) open as its output file. False when it cannot tell.
+    virtual bool inUse(const std::string& path) = 0;
+    // Whether two names lead, links followed, to one file, or, where there is no
+    // file yet, to one free name of one folder.
+    virtual bool sameFile(const std::string& a, const std::string& b) = 0;
+    // Appends to a plain file, creating it when missing; never creates a folder
+    // and never waits. Anything else of that name (a pipe, a device, a socket, a
+    // folder), and a file that inUse finds, is left as it is and the bytes lost.
     virtual bool append(const std::string& path, const std::string& bytes) = 0;
 };
 

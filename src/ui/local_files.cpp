@@ -1,9 +1,10 @@
 #include "ui/local_files.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,18 @@ namespace {
 
 std::string systemText(int code) {
     return std::strerror(code != 0 ? code : EIO);
+}
+
+// Writes every byte; 0, or the system's error code.
+int writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0 ? ENOSPC : errno;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
 }
 
 // Unbuffered, so that a failed write leaves nothing behind in the program that a
@@ -34,15 +47,9 @@ public:
             error = systemText(EBADF);
             return false;
         }
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = systemText(n == 0 ? ENOSPC : errno);
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
+        if (const int code = writeAll(fd_, bytes); code != 0) {
+            error = systemText(code);
+            return false;
         }
         return true;
     }
@@ -133,6 +140,38 @@ int stageBeside(const std::string& name, std::string& staged) {
     return ::mkostemp(staged.data(), O_CLOEXEC);
 }
 
+// An output file is held for its run with an advisory lock on the open file, which
+// every run of the program respects and which goes with the process that holds it.
+// A file system without such locks still takes the file.
+void holdForRun(int fd) {
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Whether a run holds the open file's lock; asking takes a shared lock, which no
+// other asker is kept from, and which the caller's close gives back.
+bool heldByRun(int fd) {
+    return ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// What a name leads to: a file by its device and inode, or a free name by its
+// folder's and its last part.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string leaf;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identify(const std::string& path) {
+    std::string name, error;
+    if (path.empty() || !followLinks(path, name, error)) return std::nullopt;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) return Identity{st.st_dev, st.st_ino, ""};
+    const std::string folder = folderOf(name);
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino, name.substr(folder.size())};
+}
+
 } // namespace
 
 PathKind LocalFileSystem::kind(const std::string& path) {
@@ -161,6 +200,7 @@ std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, boo
             error = systemText(errno);
             return nullptr;
         }
+        holdForRun(fd);
         return std::make_unique<LocalOutputFile>(fd, name, "", true);
     }
     struct stat old {};
@@ -172,22 +212,54 @@ std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, boo
         error = systemText(S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
         return nullptr;
     }
+    // Asked again here: another run may have taken the file while the operator
+    // was asked about replacing it.
+    if (inUse(name)) {
+        error = systemText(EWOULDBLOCK);
+        return nullptr;
+    }
     std::string staged;
     int fd = stageBeside(name, staged);
     if (fd < 0) {
         error = systemText(errno);
         return nullptr;
     }
+    // Held before it takes the old file's place, so that it is never there unheld.
+    holdForRun(fd);
     // The new file may be read as the old one could.
     (void)::fchmod(fd, old.st_mode & 07777);
     return std::make_unique<LocalOutputFile>(fd, name, staged, false);
 }
 
+bool LocalFileSystem::inUse(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Without waiting, should the name have become a pipe meanwhile; a file the
+    // user may only write is asked about through a handle to write.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && heldByRun(fd);
+    ::close(fd);
+    return held;
+}
+
+bool LocalFileSystem::sameFile(const std::string& a, const std::string& b) {
+    const auto first = identify(a);
+    return first && first == identify(b);
+}
+
 bool LocalFileSystem::append(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fclose(file) == 0 && ok;
+    struct stat st {};
+    // A pipe or a device is not even opened: opening one may wait, or act on it.
+    if (path.empty() || (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // What was opened is judged again: the name may have changed since it was looked at.
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !heldByRun(fd);
+    ok = ok && writeAll(fd, bytes) == 0;
+    ok = ::close(fd) == 0 && ok;
     return ok;
 }
 

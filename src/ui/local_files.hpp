@@ -10,6 +10,8 @@ public:
     PathKind kind(const std::string& path) override;
     std::unique_ptr<OutputFile> create(const std::string& path, bool replacing,
                                        std::string& error) override;
+    bool inUse(const std::string& path) override;
+    bool sameFile(const std::string& a, const std::string& b) override;
     bool append(const std::string& path, const std::string& bytes) override;
 };
 

@@ -24,6 +24,13 @@ void tellNotCreated(forms::NoticeForm& form, const std::string& reason, bool wri
     refuseSave(form, "The output file " + form.text(kFileName) + what + reason, kFileName);
 }
 
+const std::string kInUse = "another window of the program is writing it";
+
+bool isUsageLog(const std::string& path, ui::Host& host) {
+    const auto log = common::localPath(common::kUsageLogPath, host);
+    return log && host.files().sameFile(path, *log);
+}
+
 // Why a name that is no plain file cannot be the output file; nothing for a file
 // or a free name.
 const char* notAFile(ui::PathKind kind) {
@@ -116,7 +123,17 @@ bool createOutputFile(forms::NoticeForm& form) {
         tellNotCreated(form, reason, false);
         return false;
     }
+    if (isUsageLog(*path, host)) {
+        // Its next line would land in the notice file.
+        tellNotCreated(form, "it is the usage log", false);
+        return false;
+    }
     const bool replacing = kind == ui::PathKind::File;
+    if (replacing && host.files().inUse(*path)) {
+        // Replacing it would leave that window writing into a file without a name.
+        tellNotCreated(form, kInUse, false);
+        return false;
+    }
     if (replacing) {
         // Two runs can propose the same name; an earlier file goes only on request.
         form.beep();
@@ -134,7 +151,9 @@ bool createOutputFile(forms::NoticeForm& form) {
     std::string error;
     std::unique_ptr<ui::OutputFile> created = host.files().create(*path, replacing, error);
     if (!created) {
-        tellNotCreated(form, error, false);
+        // Taken by another window while the operator was asked.
+        const bool taken = replacing && host.files().inUse(*path);
+        tellNotCreated(form, taken ? kInUse : error, false);
         return false;
     }
     auto file = std::make_unique<WholeWrites>(std::move(created));

@@ -25,9 +25,10 @@ std::string tailText(std::int32_t noticesWritten);
 // Creates the file named in FicheroOut, writes the head and locks the name. An
 // existing file is replaced only when the operator says so, and stays as it was
 // until the new file's head is whole; a name that is no plain file (a folder, a
-// pipe, a device) is refused at once, and a new file whose head could not be
-// written is removed. True when the file is open; otherwise the save has been
-// refused.
+// pipe, a device), the usage log, and a file that a window of the program is
+// writing are refused at once, and a new file whose head could not be written is
+// removed. The file is held for this run until it is closed. True when the file
+// is open; otherwise the save has been refused.
 bool createOutputFile(forms::NoticeForm& form);
 
 // Writes a text to the open file and flushes it. False, with the operator told

@@ -31,6 +31,10 @@ public:
         if (!file) return nullptr;
         return std::make_unique<Counted>(std::move(file), writes);
     }
+    bool inUse(const std::string& path) override { return disk_.inUse(path); }
+    bool sameFile(const std::string& a, const std::string& b) override {
+        return disk_.sameFile(a, b);
+    }
     bool append(const std::string& path, const std::string& bytes) override {
         return disk_.append(path, bytes);
     }

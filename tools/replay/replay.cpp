@@ -69,6 +69,10 @@ public:
         if (!file) return nullptr;
         return std::make_unique<RoomedFile>(*this, std::move(file));
     }
+    bool inUse(const std::string& path) override { return local_.inUse(path); }
+    bool sameFile(const std::string& a, const std::string& b) override {
+        return local_.sameFile(a, b);
+    }
     bool append(const std::string& path, const std::string& bytes) override {
         return local_.append(path, bytes);
     }

@@ -9,7 +9,12 @@ namespace {
 class MemoryFile : public ui::OutputFile {
 public:
     MemoryFile(MemoryFileSystem& fs, std::string name, std::string staged, bool madeHere)
-        : fs_(fs), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere) {}
+        : fs_(fs), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere) {
+        ++fs_.openHere[name_];
+    }
+    ~MemoryFile() override { release(); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
     bool write(const std::string& bytes, std::string& error) override {
         if (!fs_.failWrites.empty()) {
             fs_.files[at()] += bytes.substr(0, fs_.tornBytes);
@@ -45,16 +50,29 @@ public:
             fs_.files.erase(name_);
         staged_.clear();
         madeHere_ = false;
+        release();
     }
-    bool close(std::string&) override { return true; }
+    bool close(std::string&) override {
+        release();
+        return true;
+    }
 
 private:
+    void release() {
+        if (released_) return;
+        released_ = true;
+        // A test may have emptied the file system while the file was open.
+        auto open = fs_.openHere.find(name_);
+        if (open != fs_.openHere.end() && --open->second <= 0) fs_.openHere.erase(open);
+    }
+
     const std::string& at() const { return staged_.empty() ? name_ : staged_; }
 
     MemoryFileSystem& fs_;
     std::string name_;
     std::string staged_;
     bool madeHere_;
+    bool released_ = false;
 };
 
 std::string folderOf(const std::string& path) {
@@ -119,12 +137,28 @@ std::unique_ptr<ui::OutputFile> MemoryFileSystem::create(const std::string& path
         error = "No such file or directory";
         return nullptr;
     }
+    if (inUse(name)) {
+        error = "Resource temporarily unavailable";
+        return nullptr;
+    }
     files[stagedName(name)].clear();
     return std::make_unique<MemoryFile>(*this, name, stagedName(name), false);
 }
 
+bool MemoryFileSystem::inUse(const std::string& path) {
+    const std::string name = followLinks(path);
+    return heldElsewhere.count(name) != 0 || openHere.count(name) != 0;
+}
+
+bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {
+    const std::string name = followLinks(a);
+    return !name.empty() && name == followLinks(b);
+}
+
 bool MemoryFileSystem::append(const std::string& path, const std::string& bytes) {
-    if (!known(folders, folderOf(path))) return false;
+    const ui::PathKind there = kind(path);
+    if (there != ui::PathKind::Missing && there != ui::PathKind::File) return false;
+    if (!known(folders, folderOf(path)) || inUse(path)) return false;
     files[path] += bytes;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     ui::PathKind kind(const std::string& path) override;
     std::unique_ptr<ui::OutputFile> create(const std::string& path, bool replacing,
                                            std::string& error) override;
+    bool inUse(const std::string& path) override;
+    bool sameFile(const std::string& a, const std::string& b) override;
     bool append(const std::string& path, const std::string& bytes) override;
 
     // The name a chain of links ends at.
@@ -40,6 +43,10 @@ public:
     std::string failTruncates;
     // When set, a replacement cannot take the old file's place.
     std::string failPutInPlace;
+    // Files that another run of the program is writing.
+    std::set<std::string> heldElsewhere;
+    // How many files made here are open under each name.
+    std::map<std::string, int> openHere;
 };
 
 class StubHost : public ui::Host {

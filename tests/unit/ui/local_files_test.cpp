@@ -1,17 +1,21 @@
-// The local disk: what a name stands for, and files made under a free name or
-// beside an old file that they replace, in a scratch folder.
+// The local disk: what a name stands for, files made under a free name or
+// beside an old file that they replace, the hold a run keeps on its output file,
+// and the appends of the usage log, in a scratch folder.
 #include "ui/local_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vek;
@@ -154,6 +158,117 @@ TEST_F(LocalFiles, ALinkStaysALinkToTheFileMadeOrReplacedThroughIt) {
     fs::create_symlink("loop-a", path("loop-b"));
     EXPECT_EQ(disk_.create(path("loop-a"), false, error), nullptr);
     EXPECT_EQ(error, "Too many levels of symbolic links");
+}
+
+TEST_F(LocalFiles, TheLogIsAppendedToAPlainFileOnlyAndNothingElseIsWaitedOn) {
+    // A wait on a pipe would hang the test: it ends it instead.
+    ::alarm(20);
+    put("log", "earlier\r\n");
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(path("read-pipe").c_str(), 0644), 0);
+    // A pipe someone reads from would take the line at once: it is not given it.
+    const int reader = ::open(path("read-pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    makeSocket("socket");
+    fs::create_symlink("/dev/null", path("device"));
+    fs::create_symlink("pipe", path("to-pipe"));
+    fs::create_symlink("log", path("to-log"));
+    std::string error;
+    auto held = disk_.create(path("held"), false, error);
+    ASSERT_NE(held, nullptr) << error;
+    ASSERT_TRUE(held->write("a notice file\r\n", error));
+
+    EXPECT_TRUE(disk_.append(path("log"), "one\r\n"));
+    EXPECT_TRUE(disk_.append(path("to-log"), "two\r\n"));
+    EXPECT_TRUE(disk_.append(path("new-log"), "first\r\n"));
+    EXPECT_EQ(read("log"), "earlier\r\none\r\ntwo\r\n");
+    EXPECT_EQ(read("new-log"), "first\r\n");
+    for (const char* name : {"folder", "pipe", "read-pipe", "socket", "device", "to-pipe", "held",
+                             "no-folder/log", ""})
+        EXPECT_FALSE(disk_.append(name[0] == '\0' ? "" : path(name), "lost\r\n")) << name;
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_EQ(disk_.kind(path("pipe")), ui::PathKind::Pipe);
+    EXPECT_EQ(disk_.kind(path("read-pipe")), ui::PathKind::Pipe);
+    ASSERT_TRUE(held->close(error));
+    EXPECT_EQ(read("held"), "a notice file\r\n");
+    EXPECT_FALSE(fs::exists(path("no-folder")));
+    ::alarm(0);
+}
+
+TEST_F(LocalFiles, AnOutputFileIsHeldForItsRunUntilItIsClosed) {
+    put("old.txt", "earlier run");
+    fs::create_symlink("made.txt", path("link.txt"));
+    std::string error;
+    EXPECT_FALSE(disk_.inUse(path("old.txt")));
+
+    auto made = disk_.create(path("made.txt"), false, error);
+    ASSERT_NE(made, nullptr) << error;
+    auto replacing = disk_.create(path("old.txt"), true, error);
+    ASSERT_NE(replacing, nullptr) << error;
+    ASSERT_TRUE(replacing->putInPlace(error));
+    for (const char* name : {"made.txt", "link.txt", "old.txt"}) {
+        EXPECT_TRUE(disk_.inUse(path(name))) << name;
+        // Another window can neither replace it nor log into it.
+        EXPECT_EQ(disk_.create(path(name), true, error), nullptr) << name;
+        EXPECT_FALSE(disk_.append(path(name), "x")) << name;
+    }
+    ASSERT_TRUE(made->close(error));
+    replacing->discard();
+    for (const char* name : {"made.txt", "old.txt"}) {
+        EXPECT_FALSE(disk_.inUse(path(name))) << name;
+        EXPECT_NE(disk_.create(path(name), true, error), nullptr) << name;
+    }
+    // Asked of what is no file, the answer is no, and nothing waits.
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    for (const char* name : {"pipe", "missing", ""})
+        EXPECT_FALSE(disk_.inUse(name[0] == '\0' ? "" : path(name))) << name;
+}
+
+TEST_F(LocalFiles, AHeldFileIsFreedWhenTheRunHoldingItEnds) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::string error;
+        auto file = ui::LocalFileSystem().create(path("run.txt"), false, error);
+        const char byte = file ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    EXPECT_TRUE(disk_.inUse(path("run.txt")));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_FALSE(disk_.inUse(path("run.txt")));
+}
+
+TEST_F(LocalFiles, TwoNamesAreOneFileThroughLinksAndFreeNamesByTheirFolder) {
+    put("file", "x");
+    put("other", "y");
+    fs::create_directory(path("sub"));
+    fs::create_symlink("file", path("to-file"));
+    fs::create_symlink("sub/free", path("to-free"));
+    const std::string back = path("sub/..");
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {path("file"), path("file"), true},      {path("file"), path("to-file"), true},
+        {path("file"), back + "/file", true},    {path("file"), path("other"), false},
+        {path("free"), back + "/free", true},    {path("sub/free"), path("to-free"), true},
+        {path("free"), path("free2"), false},    {path("free"), path("sub/free"), false},
+        {path("none/x"), path("none/x"), false}, {"", "", false},
+    };
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(disk_.sameFile(a, b), same) << a << " / " << b;
+        EXPECT_EQ(disk_.sameFile(b, a), same) << b << " / " << a;
+    }
 }
 
 } // namespace

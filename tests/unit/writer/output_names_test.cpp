@@ -1,6 +1,7 @@
-// Output names that are no plain file, links, and a replacement that cannot be
-// written: nothing but a file of the program's own making is ever opened,
-// written or removed, and an old file stays whole until its replacement is.
+// Output names that are no plain file, links, a replacement that cannot be
+// written, a file another window of the program is writing, and the usage log:
+// nothing but a file of the program's own making is ever opened, written or
+// removed, and an old file stays whole until its replacement is.
 #include "writer_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,16 @@ protected:
         EXPECT_FALSE(form->state.outputFileOpen());
         EXPECT_FALSE(form->box("FicheroOut").locked());
     }
+    // Refused at once with an exclamation box, before any question.
+    void expectRefused(const std::string& box) {
+        EXPECT_EQ(host.take(), (std::vector<std::string>{"beep", box}));
+        EXPECT_EQ(host.boxes.back().icon, ui::Icon::Exclamation);
+        expectRefusedAndFree();
+    }
 };
+
+const std::string kInUse = "box The output file old.txt could not be created: another window of "
+                           "the program is writing it";
 
 TEST_F(OutputNames, ANameThatIsNoPlainFileIsRefusedAtOnceAndLeftAlone) {
     struct Case {
@@ -135,6 +145,85 @@ TEST_F(OutputNames, ALinkLeadsToTheFileItNamesWhichIsAskedAboutAndReplaced) {
     click("Next");
     EXPECT_TRUE(host.take().empty());
     EXPECT_EQ(host.fs.files, (std::map<std::string, std::string>{{"made.txt", kHead + kBlock}}));
+}
+
+TEST_F(OutputNames, AFileAnotherWindowIsWritingIsRefusedWithoutAQuestionUntilItIsFree) {
+    host.fs.files["old.txt"] = kEarlier;
+    host.fs.heldElsewhere.insert("old.txt");
+    host.fs.links["link.txt"] = "old.txt";
+    typeNotice("old.txt");
+    click("Next");
+    expectRefused(kInUse);
+    click("Finish");
+    expectRefused(kInUse);
+    form->setText("FicheroOut", "link.txt");
+    click("Next");
+    expectRefused("box The output file link.txt could not be created: another window of the "
+                  "program is writing it");
+    EXPECT_EQ(host.fs.files, (std::map<std::string, std::string>{{"old.txt", kEarlier}}));
+
+    // Once that window has finished, the file is an earlier run's like any other.
+    host.fs.heldElsewhere.clear();
+    form->setText("FicheroOut", "old.txt");
+    host.answers.push_back(ui::Answer::Yes);
+    click("Next");
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(form->state.outputFileOpen());
+    EXPECT_NE(host.fs.files.at("old.txt"), kEarlier);
+    // And this run now holds it in turn.
+    EXPECT_TRUE(host.fs.inUse("old.txt"));
+}
+
+// A file free when the operator is asked may be taken before the answer.
+class TakenWhileAsked : public test::MemoryFileSystem {
+public:
+    bool inUse(const std::string& path) override {
+        return ++asked > 1 || MemoryFileSystem::inUse(path);
+    }
+    int asked = 0;
+};
+
+TEST_F(OutputNames, AFileTakenWhileTheOperatorWasAskedIsNotReplaced) {
+    TakenWhileAsked files;
+    files.files["old.txt"] = kEarlier;
+    host.fileSystem = &files;
+    typeNotice("old.txt");
+    host.answers.push_back(ui::Answer::Yes);
+    click("Next");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{
+                  "beep", "box The file old.txt already exists. Do you want to replace it?", "beep",
+                  kInUse}));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"old.txt", kEarlier}}));
+}
+
+TEST_F(OutputNames, TheUsageLogIsNoOutputFileUnderAnyName) {
+    const std::string log = "/mnt/m/kelmo/zan/orvath/VEK_test/VEK_testLog.txt";
+    host.drives['m'] = "/mnt/m";
+    host.fs.folders.push_back("/mnt/m/kelmo/zan/orvath/VEK_test");
+    host.fs.links["log.txt"] = log;
+    // Before the log has its first line, and after.
+    for (const char* lines : {"", "a line\r\n"}) {
+        if (*lines != '\0') host.fs.files[log] = lines;
+        for (const char* name : {"m:\\kelmo\\zan\\orvath\\VEK_test\\VEK_testLog.txt",
+                                 "M:\\kelmo\\zan\\orvath\\"
+                                 "VEK_test\\VEK_testLog.txt",
+                                 "/mnt/m/kelmo/zan/orvath/VEK_test/VEK_testLog.txt", "log.txt"}) {
+            SCOPED_TRACE(name);
+            typeNotice(name);
+            click("Next");
+            expectRefused("box The output file " + std::string(name) +
+                          " could not be created: it is the usage log");
+        }
+        EXPECT_EQ(host.fs.files.count(log) != 0, *lines != '\0');
+    }
+    // Without the log's drive every line is lost anyway, and the name is free.
+    host.drives.clear();
+    host.fs.files.clear();
+    typeNotice("/mnt/m/kelmo/zan/orvath/VEK_test/VEK_testLog.txt");
+    click("Next");
+    EXPECT_FALSE(stopped);
 }
 
 } // namespace
