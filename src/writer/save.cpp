@@ -9,6 +9,7 @@
 #include "writer/notice_text.hpp"
 #include "writer/output_file.hpp"
 #include "writer/refusal.hpp"
+#include "writer/remarks.hpp"
 
 #include <array>
 #include <cmath>
@@ -73,6 +74,19 @@ bool lettersPresent(forms::NoticeForm& form) {
 
 const forms::FieldId kAdministration("nAdm");
 const forms::FieldId kNoticeCount("NtcCount");
+const forms::FieldId kRemarks("TxtRemarks");
+
+// True when what the notice would write of the boxes the operator can leave
+// without a test is sound; otherwise the save has been refused.
+bool freeTextsSound(forms::NoticeForm& form) {
+    if (auto line = forgedRemarksLine(form.text(kRemarks))) {
+        refuseSave(form,
+                   "A line of the remarks must not read as a tag or a key line: \"" + *line + "\"",
+                   kRemarks.name());
+        return false;
+    }
+    return true;
+}
 
 // Writes the notice on screen with the missing keys the operator chose to keep;
 // the sections are cleared only once it is in the file.
@@ -113,6 +127,9 @@ Saved nextClick(forms::NoticeForm& form) {
     case checks::KeyCheck::Verdict::Judged:
         break;
     }
+    // Asked only of a notice that is to be written, and before the operator is
+    // asked to keep missing keys.
+    if (!freeTextsSound(form)) return Saved::Stopped;
     if (!check.complete()) {
         form.beep();
         ui::Answer answer =
