@@ -44,7 +44,21 @@ forms::NameUses namesUsed(common::NoticeType type) {
     return uses;
 }
 
+namespace {
+
+bool accepts(forms::NoticeForm& form, forms::FieldId name) {
+    for (const Rule& rule : ruleBook(form.type())) {
+        if (rule.field != name.name() || rule.handler) continue;
+        RuleContext context(form, form.box(rule.field));
+        return context.text().empty() || passTests(rule, context);
+    }
+    return true;
+}
+
+} // namespace
+
 void FieldRules::attach(forms::NoticeForm& form) {
+    form.commands.ruleAccepts = [&form](forms::FieldId name) { return accepts(form, name); };
     for (const Rule& rule : ruleBook(form.type())) {
         ui::TextBox& box = form.box(rule.field);
         const Rule* r = &rule;

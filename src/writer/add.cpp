@@ -10,6 +10,8 @@ void addClick(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
     const checks::KeyCheck check = checks::missingAntennaKeys(form, area);
     if (check.nothingEntered()) return;
+    // The section is written as it is now, so a refused value may not go into it.
+    if (!typedSecondsAccepted(form, area)) return;
     const std::string& result = check.missing;
 
     std::string section;

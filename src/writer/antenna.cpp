@@ -73,6 +73,9 @@ std::string framed(const std::string& values, const std::string& errorBlock) {
     return std::string("<ANTENNA>") + kCrLf + values + errorBlock + "</ANTENNA>" + kCrLf;
 }
 
+// The one box whose rule runs as it is typed: T11's and T12's first receiving row.
+const forms::FieldId kTypedSeconds("RLsec1");
+
 } // namespace
 
 std::string fillAntVal(forms::NoticeForm& form) {
@@ -98,6 +101,13 @@ std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys) {
     return "======= Notice: " + std::to_string(counter) +
            " Antenna section error messages ==============" + kCrLf + missingKeys;
+}
+
+bool typedSecondsAccepted(forms::NoticeForm& form, const checks::Area& area) {
+    // Without its hemisphere the latitude is not written, whatever its seconds hold.
+    if (area.rows.empty() || area.rows.front().latitude.empty() || !rowWritten(area, 0))
+        return true;
+    return !form.commands.ruleAccepts || form.commands.ruleAccepts(kTypedSeconds);
 }
 
 std::optional<std::string> fillAntenna(forms::NoticeForm& form) {

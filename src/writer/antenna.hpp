@@ -27,6 +27,12 @@ std::string antennaSection(forms::NoticeForm& form, const checks::Area& area,
 // header line, then the missing-keys text as the check gave it.
 std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKeys);
 
+// Whether the latitude seconds of the first receiving row may be written: their
+// rule runs as they are typed and not when they are left, so a text it refused
+// can still stand. A text the area would write is judged again by the rule, with
+// its box and focus on a refusal. True where nothing of it would be written.
+bool typedSecondsAccepted(forms::NoticeForm& form, const checks::Area& area);
+
 // The "<ANTENNA>" section of the antenna on screen for the notice being saved, or
 // "" for none. An incomplete antenna is shown to the operator: nullopt when the
 // operator goes back to edit it, which stops the save. Never clears the antenna

@@ -118,6 +118,22 @@ std::string fillZone(common::NoticeType type, std::string_view zoneId) {
     return text;
 }
 
+bool rowWritten(const checks::Area& area, std::size_t index) {
+    if (index >= area.rows.size()) return false;
+    const checks::AreaRow& row = area.rows[index];
+    switch (area.geometry) {
+    case checks::AreaGeometry::Point:
+        return !row.site.empty() || !row.country.empty();
+    case checks::AreaGeometry::Multipoint:
+        return true;
+    case checks::AreaGeometry::Zone:
+    case checks::AreaGeometry::Circle:
+    case checks::AreaGeometry::None:
+        break;
+    }
+    return false;
+}
+
 void appendArea(std::string& out, const checks::Area& area) {
     // The geometry the check takes is the one written: with no option chosen,
     // T12 and T13 write the circle the check asked for.

@@ -23,6 +23,11 @@ std::string fillMulti(std::string_view longitude, std::string_view latitude);
 // One zone of a T12 (receiving) or T13 (transmitting) area: "" for an empty zone.
 std::string fillZone(common::NoticeType type, std::string_view zoneId);
 
+// Whether the area blocks write the coordinates of row `index` (from 0) of
+// T11's rows 1 to 5 or T12's points 1 to 6: a station with a site or a country
+// under POINT, any point under MULTIPOINT.
+bool rowWritten(const checks::Area& area, std::size_t index);
+
 // The area blocks of an antenna section, in the geometry the form's options
 // chose: T11 stations (rows 1 to 5, then the sixth-row entries) unless
 // MULTIPOINT is chosen; T12 zones, else its multipoint, else its circle; T13

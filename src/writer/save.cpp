@@ -4,6 +4,7 @@
 #include "common/numbers.hpp"
 #include "common/value_checks.hpp"
 #include "writer/add.hpp"
+#include "writer/antenna.hpp"
 #include "writer/format.hpp"
 #include "writer/names_used.hpp"
 #include "writer/notice_text.hpp"
@@ -85,7 +86,7 @@ bool freeTextsSound(forms::NoticeForm& form) {
                    kRemarks.name());
         return false;
     }
-    return true;
+    return typedSecondsAccepted(form, checks::readArea(form));
 }
 
 // Writes the notice on screen with the missing keys the operator chose to keep;
