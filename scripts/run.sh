@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts it in the folder this was called from, where
+# its output files are written.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=$PWD
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target vek-capture
-exec build/vek-capture
+cd "$here"
+exec "$root/build/vek-capture"
