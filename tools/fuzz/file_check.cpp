@@ -1,5 +1,6 @@
 #include "fuzz/file_check.hpp"
 
+#include "fuzz/file_lines.hpp"
 #include "fuzz/value_shapes.hpp"
 
 #include <vector>
@@ -12,17 +13,6 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// "<NAME>" gives NAME for an opening tag, "</NAME>" for a closing one.
-bool tagName(const std::string& line, bool closing, std::string& name) {
-    const std::string open = closing ? "</" : "<";
-    if (!startsWith(line, open) || line.size() <= open.size() + 1 || line.back() != '>')
-        return false;
-    name = line.substr(open.size(), line.size() - open.size() - 1);
-    for (char c : name)
-        if (!(c >= 'A' && c <= 'Z') && c != '_') return false;
-    return true;
-}
-
 std::optional<Finding> found(const std::string& kind, std::size_t line, const std::string& text) {
     return Finding{kind, "line " + std::to_string(line + 1) + ": \"" + text + "\""};
 }
@@ -32,24 +22,32 @@ std::optional<Finding> valueFault(const std::string& line, std::size_t at) {
     return std::nullopt;
 }
 
-// The lines of a notice outside its sections (`at`, in order) are judged from
-// its action on, with the date of notice written just before it: the remarks
-// that open a notice are free lines that may read like keys, and they end
-// before the notice's keys, whose action is always written.
-std::optional<Finding> noticeValueFault(const std::vector<std::string>& lines,
-                                        const std::vector<std::size_t>& at) {
-    std::size_t action = at.size();
-    for (std::size_t k = at.size(); k-- > 0;) {
-        if (startsWith(lines[at[k]], "t_action=")) {
-            action = k;
-            break;
-        }
+// The lines of a notice outside its sections (`at`, in order, its type line
+// aside). They open with the remarks, free lines written as typed, and go on
+// with the notice's keys from its date of notice and action on. A correct
+// program refuses remarks that read as key lines, so a key line before the
+// action, but for the date just before it, was forged by the remarks; and every
+// key line is the program's, whose value keeps its shape.
+std::optional<Finding> noticeFault(const std::vector<std::string>& lines,
+                                   const std::vector<std::size_t>& at) {
+    std::optional<std::size_t> action;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const std::string& line = lines[at[k]];
+        if (startsWith(line, "t_notice_type="))
+            return found("t_notice_type repeated in a notice", at[k], line);
+        if (!startsWith(line, "t_action=")) continue;
+        if (action) return found("t_action repeated in a notice", at[k], line);
+        action = k;
     }
-    if (action == at.size()) return std::nullopt;
-    std::size_t from = action + 1;
-    if (action > 0 && startsWith(lines[at[action - 1]], "t_d_adm_ntc=")) from = action - 1;
-    for (std::size_t k = from; k < at.size(); ++k)
-        if (auto finding = valueFault(lines[at[k]], at[k])) return finding;
+    for (std::size_t k = 0; action && k < *action; ++k) {
+        const std::string& line = lines[at[k]];
+        const bool dateOfNotice =
+            k + 1 == *action && at[k] + 1 == at[*action] && startsWith(line, "t_d_adm_ntc=");
+        if (readsAs(line) == Reads::KeyLine && !dateOfNotice)
+            return found("notice key before its action", at[k], line);
+    }
+    for (std::size_t k : at)
+        if (auto finding = valueFault(lines[k], k)) return finding;
     return std::nullopt;
 }
 
@@ -89,7 +87,6 @@ std::optional<Finding> checkOutputFile(const std::string& bytes, int* noticesRea
     bool blankAllowed = false; // the empty line after a T14 notice
     for (std::size_t i = 5; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        std::string name;
         if (open.empty()) {
             if (line.empty() && blankAllowed) {
                 blankAllowed = false;
@@ -117,26 +114,35 @@ std::optional<Finding> checkOutputFile(const std::string& bytes, int* noticesRea
             ++i;
             continue;
         }
-        if (tagName(line, false, name)) {
-            if (name == "NOTICE" || name == "HEAD" || name == "TAIL")
-                return found("tag opened inside a notice", i, line);
-            if (name == "ANTENNA" && open.back() != "NOTICE")
-                return found("antenna section outside a notice's level", i, line);
-            open.push_back(name);
-            continue;
-        }
-        if (tagName(line, true, name)) {
-            if (name != open.back()) return found("tags closed out of order", i, line);
-            if (name == "ANTENNA" && lines[i - 1] == "<ANTENNA>")
+        const Reads reads = readsAs(line);
+        if (reads == Reads::Tag) {
+            const TagLine tag = readTag(line);
+            if (!tag.fault.empty()) return found(std::string(tag.fault), i, line);
+            if (!tag.closing) {
+                const std::string_view enclosing = enclosingSection(tag.name);
+                if (enclosing.empty()) return found("tag opened inside a notice", i, line);
+                if (enclosing != open.back())
+                    return found(tag.name == "ANTENNA" ? "antenna section outside a notice's level"
+                                                       : "section opened out of its place",
+                                 i, line);
+                open.push_back(tag.name);
+                continue;
+            }
+            if (tag.name != open.back()) return found("tags closed out of order", i, line);
+            if (tag.name == "ANTENNA" && lines[i - 1] == "<ANTENNA>")
                 return found("empty antenna section", i, line);
             open.pop_back();
             if (open.empty()) {
-                if (auto finding = noticeValueFault(lines, ownLines)) return finding;
+                if (auto finding = noticeFault(lines, ownLines)) return finding;
                 ++notices;
                 if (noticesRead != nullptr) *noticesRead = notices;
                 blankAllowed = type == "T14";
             }
             continue;
+        }
+        if (reads == Reads::KeyLine) {
+            if (auto kind = keyLineFault(line, open.back()))
+                return found(std::string(*kind), i, line);
         }
         if (open.size() == 1)
             ownLines.push_back(i);

@@ -1,7 +1,9 @@
 // Whether an output file is well formed: the head, whole notices opened and
 // closed in order, a tail that counts them, CR LF line ends and Windows-1252
-// bytes only, and no empty antenna section; and the values of the keys whose
-// shape the program always keeps (value_shapes.hpp) in that shape.
+// bytes only, and no empty antenna section; every line that reads as a tag or a
+// key line is one the program writes, in its form and where it writes it
+// (file_lines.hpp), so no remark passes for one; and the values of the keys
+// whose shape the program always keeps (value_shapes.hpp) in that shape.
 #pragma once
 
 #include <optional>

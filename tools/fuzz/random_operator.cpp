@@ -52,6 +52,43 @@ const Texts kOverflowing = {"1e308",
 const Texts kForeign = {"Ω",  "日本",     "😀",    "ĉa",     "aő",
                         "€Ω", "\xff\xfe", "\xc3", "A\xc3(", "ÿ\xed\xa0\x80"};
 
+// Remarks lines: most are a clerk's notes, some of them with "=" or "<" where a
+// reader of the file takes no key or tag; the others read as the file's own tags
+// and key lines, exactly as the program writes them or with other blanks and
+// case, and a save must refuse them.
+const Texts kHarmlessRemarks = {"As agreed with XYZ",
+                                "old=7.5 MHz, new <see t_x>",
+                                "<- as agreed",
+                                "x=y",
+                                "a<b",
+                                "t_x y=1",
+                                "tx_action=ADD",
+                                "= t_action=ADD",
+                                "<TAIL",
+                                "< NOTICE >",
+                                "<see note>",
+                                "t_",
+                                "Résumé: 5 < 7 > 3",
+                                ""};
+const Texts kForgedRemarks = {"</NOTICE>",
+                              "t_action=ADD",
+                              "<TAIL>",
+                              " <tail> ",
+                              "<x>",
+                              "<RX_STATION>",
+                              "T_NUM_NOTICES = 9",
+                              "  t_forged =1",
+                              "<FORGED>",
+                              "</ANTENNA>",
+                              "<NOTICE>",
+                              "t_notice_type=T11",
+                              "t_num_notices = 1",
+                              "\u00a0</head>\u00a0",
+                              "t_freq_assgn=100",
+                              "T_Action=WITHDRAW",
+                              "t_=",
+                              "<COORD>"};
+
 const Texts kFileNames = {"out.txt", "T11 out.txt", "ü.txt", "nofolder/x.txt", ".",
                           "",        "m:\\x.txt",   "a",     "OUT.TXT",        "two words"};
 
@@ -194,12 +231,17 @@ std::optional<std::string> RandomOperator::next(ui::Application* app) {
     if (window == nullptr) return std::nullopt;
     ++done_;
     while (!pending_.empty()) {
-        std::string line = pending_.front();
+        Pending next = pending_.front();
         pending_.erase(pending_.begin());
-        // Only where the line still makes sense: a box to type into, a control to reach.
+        // Only where the line still makes sense: a box to type into, a control to
+        // reach, the box it was meant for.
+        const std::string& line = next.line;
         const auto space = line.find(' ');
         const std::string verb = line.substr(0, space);
-        if (verb == "type" && dynamic_cast<ui::TextBox*>(window->focused()) == nullptr) continue;
+        ui::Control* focused = window->focused();
+        if ((verb == "type" || verb == "key") && dynamic_cast<ui::TextBox*>(focused) == nullptr)
+            continue;
+        if (!next.box.empty() && (focused == nullptr || focused->name() != next.box)) continue;
         if ((verb == "click" || verb == "focus") && window->find(line.substr(space + 1)) == nullptr)
             continue;
         return add(line);
@@ -247,6 +289,11 @@ std::string RandomOperator::act(ui::Window& window) {
         const Texts* hint = hintFor(*focused);
         if (hint != nullptr && !isFileNameBox(*focused) && chance(80))
             return "type " + oneOf(*hint);
+        // Remarks refused for a line the file would misread: a plain note instead.
+        if (focused->name() == "TxtRemarks" && chance(80)) {
+            const std::string& note = oneOf(kHarmlessRemarks);
+            return note.empty() ? "type" : "type " + note;
+        }
         return chance(50) ? "type" : "type " + oneOf(kValid);
     }
     const int roll = below(1000);
@@ -258,17 +305,27 @@ std::string RandomOperator::act(ui::Window& window) {
         // Now and then under a name of the clerk's choosing, which may be taken.
         if (chance(25)) {
             const std::string name = fileName();
-            pending_.insert(pending_.end(), {"focus FicheroOut", "type " + name});
+            pending_.insert(pending_.end(), {{"focus FicheroOut", ""}, {"type " + name, ""}});
         }
-        pending_.insert(pending_.end(),
-                        {"focus trgadmRefID", "type OLD" + std::to_string(below(100)),
-                         "click " + oneOf(provisions), "click Next"});
+        pending_.insert(pending_.end(), {{"focus trgadmRefID", ""},
+                                         {"type OLD" + std::to_string(below(100)), ""},
+                                         {"click " + oneOf(provisions), ""}});
+        // Now and then with remarks, which a notice carries only if typed since the last save.
+        if (window.find("TxtRemarks") != nullptr && chance(5)) {
+            pending_.push_back({"focus TxtRemarks", ""});
+            queueRemarks();
+        }
+        pending_.push_back({"click Next", ""});
         return "click " + oneOf(intents);
     }
     auto* administration = dynamic_cast<ui::TextBox*>(window.find("nAdm"));
     if (administration != nullptr && chance(administration->text().empty() ? 20 : 2)) {
-        pending_.push_back(chance(80) ? "type XYZ" : typeInto(*administration));
+        pending_.push_back({chance(80) ? "type XYZ" : typeInto(*administration), ""});
         return "focus nAdm";
+    }
+    if (window.find("TxtRemarks") != nullptr && chance(1)) {
+        queueRemarks();
+        return "focus TxtRemarks";
     }
     if (roll < 300 && focused != nullptr) return typeInto(*focused);
     if (roll < 380 && focused != nullptr) return keyFor(*focused);
@@ -339,7 +396,7 @@ std::string RandomOperator::fileName() {
         // and then on a disk that has filled.
         if (chance(25)) {
             faults_ = true;
-            pending_.push_back("space " + std::to_string(below(200)));
+            pending_.push_back({"space " + std::to_string(below(200)), ""});
         }
         return oneOf(seededNames());
     }
@@ -370,6 +427,24 @@ std::string RandomOperator::someText(const ui::TextBox& box) {
     for (int i = 0; i < length; ++i)
         text += plainChar(below(1000));
     return text;
+}
+
+void RandomOperator::queueRemarks() {
+    const std::string box = "TxtRemarks";
+    // "type" replaces the whole text, so the lines after the first go key by key,
+    // each after the line end that Enter types into a multi-line box.
+    const int lines = chance(80) ? 1 : 2 + below(2);
+    for (int n = 0; n < lines; ++n) {
+        const std::string& text = oneOf(chance(60) ? kHarmlessRemarks : kForgedRemarks);
+        if (n == 0) {
+            pending_.push_back({text.empty() ? "type" : "type " + text, box});
+            continue;
+        }
+        pending_.push_back({"key 13", box});
+        for (char32_t code : ui::decodeUtf8(text))
+            pending_.push_back({"key " + std::to_string(static_cast<std::uint32_t>(code)), box});
+    }
+    if (chance(10)) pending_.push_back({"key 13", box});
 }
 
 std::string RandomOperator::keyFor(const ui::TextBox& box) {

@@ -48,6 +48,8 @@ private:
     std::string someText(const ui::TextBox& box);
     std::string fileName();
     std::string keyFor(const ui::TextBox& box);
+    // Queues remarks typed into the remarks box, to go out while it has the focus.
+    void queueRemarks();
 
     int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -61,7 +63,13 @@ private:
     int done_ = 0;
     bool started_ = false;
     bool faults_ = false;
-    std::vector<std::string> pending_;
+    // Lines queued for the next actions; one with a box goes out only while that
+    // box has the focus.
+    struct Pending {
+        std::string line;
+        std::string box;
+    };
+    std::vector<Pending> pending_;
     int boxesSeen_ = 0;
     std::vector<std::string> script_;
 };

@@ -1,5 +1,6 @@
 #include "fuzz/value_shapes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -57,11 +58,29 @@ bool fitsDate(std::string_view value) {
            digitsWithin(day, 1, 31);
 }
 
+// The largest whole number the box of a coordinate part takes; none for the
+// shape alone.
+constexpr int kAnyPart = -1;
+
+// Whether the number a part reads stands for one that its box's rule took. The
+// rule rounds the number it reads half to even and wants 0 to `high`, so it took
+// the numbers from -0.5 to high + 0.5 (that end itself only for an even `high`);
+// the writer rounds them to 15 digits, which may give high + 0.5 for any `high`.
+// `whole` is the number's whole part (capped), `tenths` its first fraction digit
+// (0 without one) and `more` whether a digit past it is not 0.
+bool partWithin(int high, bool negative, int whole, int tenths, bool more) {
+    if (high == kAnyPart) return true;
+    const bool halfAtMost = tenths < 5 || (tenths == 5 && !more);
+    if (negative) return whole == 0 && halfAtMost;
+    return whole < high || (whole == high && halfAtMost);
+}
+
 // Where one part of a coordinate may end, from `at`: the coordinate writer
 // gives each part as its plain digits, or as the number it reads (a sign, digits
 // and a fraction, never an exponent) after the one or two zeros the reading
-// dropped.
-void partEnds(std::string_view text, std::size_t at, std::vector<bool>& ends) {
+// dropped. With `high`, only where the part's number is one its box takes.
+void partEnds(std::string_view text, std::size_t at, int high, std::vector<bool>& ends) {
+    constexpr int kCap = 100000;
     for (std::size_t zeros = 0; zeros <= 2; ++zeros) {
         std::size_t i = at;
         bool fits = true;
@@ -69,36 +88,63 @@ void partEnds(std::string_view text, std::size_t at, std::vector<bool>& ends) {
             fits = i < text.size() && text[i] == '0';
         if (!fits) return;
         // The zeros stand before a minus only; before digits they are digits.
-        if (i < text.size() && text[i] == '-')
+        const bool negative = i < text.size() && text[i] == '-';
+        if (negative)
             ++i;
         else if (zeros > 0)
             continue;
         const std::size_t digits = i;
-        while (i < text.size() && isDigit(text[i]))
-            ends[++i] = true;
+        int whole = 0;
+        while (i < text.size() && isDigit(text[i])) {
+            whole = std::min(kCap, whole * 10 + (text[i] - '0'));
+            ++i;
+            if (partWithin(high, negative, whole, 0, false)) ends[i] = true;
+        }
         if (i == digits) continue;
         if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
-            for (++i; i < text.size() && isDigit(text[i]);)
-                ends[++i] = true;
+            const int tenths = text[i + 1] - '0';
+            bool more = false;
+            for (i += 2;; ++i) {
+                if (partWithin(high, negative, whole, tenths, more)) ends[i] = true;
+                if (i >= text.size() || !isDigit(text[i])) break;
+                more = more || text[i] != '0';
+            }
         }
     }
 }
 
 // A coordinate: the sign of its hemisphere, then degrees, minutes and seconds
 // run together. The coordinate writer gives this shape whatever the boxes hold,
-// refused text included, and it is the only writer of these keys.
-bool fitsCoordinate(std::string_view value) {
+// refused text included, and it is the only writer of these keys. With
+// `highs`, the largest whole numbers the parts' boxes take: every box of every
+// coordinate, on every form, has a rule that holds its number to its range
+// before a save writes it (the leave rule, or for the one box whose rule runs as
+// it is typed, the save's own test). Where the parts can be split in more than
+// one way, one split within the ranges is enough.
+bool fitsCoordinate(std::string_view value, const std::array<int, 3>& highs) {
     if (value.size() < 4 || (value.front() != '+' && value.front() != '-')) return false;
     const std::string_view parts = value.substr(1);
     std::vector<bool> reached(parts.size() + 1, false);
     reached[0] = true;
-    for (int part = 0; part < 3; ++part) {
+    for (int high : highs) {
         std::vector<bool> next(parts.size() + 1, false);
         for (std::size_t at = 0; at < parts.size(); ++at)
-            if (reached[at]) partEnds(parts, at, next);
+            if (reached[at]) partEnds(parts, at, high, next);
         reached.swap(next);
     }
     return reached[parts.size()];
+}
+
+bool fitsCoordinate(std::string_view value) {
+    return fitsCoordinate(value, {kAnyPart, kAnyPart, kAnyPart});
+}
+
+bool longitudeWithin(std::string_view value) {
+    return fitsCoordinate(value, {180, 59, 59});
+}
+
+bool latitudeWithin(std::string_view value) {
+    return fitsCoordinate(value, {90, 59, 59});
 }
 
 // A frequency in MHz: the writer's number text, never an exponent, no leading
@@ -148,11 +194,16 @@ bool fitsNumber(std::string_view value) {
 struct Shape {
     std::string_view kind;
     bool (*fits)(std::string_view);
+    // A value in shape may still hold a number its field's rule refuses.
+    bool (*within)(std::string_view) = nullptr;
 };
+
+constexpr std::string_view kCoordinateRange = "coordinate part out of its range";
 
 const Shape kHours{"hours value out of shape", fitsHours};
 const Shape kDate{"date value out of shape", fitsDate};
-const Shape kCoordinate{"coordinate value out of shape", fitsCoordinate};
+const Shape kLongitude{"coordinate value out of shape", fitsCoordinate, longitudeWithin};
+const Shape kLatitude{"coordinate value out of shape", fitsCoordinate, latitudeWithin};
 const Shape kFrequency{"frequency value out of shape", fitsFrequency};
 const Shape kNumber{"number value out of shape", fitsNumber};
 
@@ -169,8 +220,8 @@ const std::array<KeyShape, 26> kKeyShapes{{
     {"t_op_hh_fr", &kHours},          {"t_op_hh_to", &kHours},
     {"t_trg_op_hh_fr", &kHours},      {"t_trg_op_hh_to", &kHours},
     {"t_d_adm_ntc", &kDate},          {"t_d_inuse", &kDate},
-    {"t_long", &kCoordinate},         {"t_lat", &kCoordinate},
-    {"t_trg_long", &kCoordinate},     {"t_trg_lat", &kCoordinate},
+    {"t_long", &kLongitude},          {"t_lat", &kLatitude},
+    {"t_trg_long", &kLongitude},      {"t_trg_lat", &kLatitude},
     {"t_freq_assgn", &kFrequency},    {"t_freq_carr", &kFrequency},
     {"t_trg_freq_assgn", &kFrequency},
     {"t_op_agcy", &kNumber},          {"t_freq_dev", &kNumber},
@@ -192,8 +243,10 @@ std::optional<std::string_view> valueShapeFault(std::string_view line) {
     const std::string_view key = line.substr(0, equals);
     for (const KeyShape& entry : kKeyShapes) {
         if (entry.key != key) continue;
-        if (entry.shape->fits(line.substr(equals + 1))) return std::nullopt;
-        return entry.shape->kind;
+        const std::string_view value = line.substr(equals + 1);
+        if (!entry.shape->fits(value)) return entry.shape->kind;
+        if (entry.shape->within != nullptr && !entry.shape->within(value)) return kCoordinateRange;
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The randomized operator's judge of output files: what it lets pass and what it
 // calls a fault.
 #include "fuzz/file_check.hpp"
+#include "fuzz/value_shapes.hpp"
 
 #include "common/coordinates.hpp"
 #include "common/numbers.hpp"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,7 +64,7 @@ TEST(FileCheck, EveryFaultIsNamed) {
         {kHead + "t_freq=1\r\n", "line outside a notice"},
         {kHead + "<NOTICE>\r\nt_notice_type=T12\r\n<ANTENNA>\r\n</ANTENNA>\r\n</NOTICE>\r\n",
          "empty antenna section"},
-        {kHead + "<NOTICE>\r\nt_notice_type=T12\r\n<ANTENNA>\r\n<POINT>\r\n</ANTENNA>\r\n",
+        {kHead + "<NOTICE>\r\nt_notice_type=T12\r\n<ANTENNA>\r\n<ROTATIONAL>\r\n</ANTENNA>\r\n",
          "tags closed out of order"},
         {kHead + kT12 + kT14, "notices of two types"},
         {kHead + kT14.substr(0, kT14.size() - 2), "T14 notice without its empty line"},
@@ -76,10 +79,11 @@ TEST(FileCheck, EveryFaultIsNamed) {
 }
 
 // A file of one T12 notice: its action, then these lines of its own, then an
-// antenna whose receiving station holds `station`.
-std::string noticeWith(const std::string& own, const std::string& station = "") {
+// antenna holding `antenna` whose receiving station holds `station`.
+std::string noticeWith(const std::string& own, const std::string& station = "",
+                       const std::string& antenna = "") {
     return kHead + "<NOTICE>\r\nt_notice_type=T12\r\nt_action=MODIFY\r\n" + own +
-           "<ANTENNA>\r\nt_pwr_xyz=X\r\n<RX_STATION>\r\n" + station +
+           "<ANTENNA>\r\nt_pwr_xyz=X\r\n" + antenna + "<RX_STATION>\r\n" + station +
            "t_geo_type=CIRCLE\r\n</RX_STATION>\r\n</ANTENNA>\r\n</NOTICE>\r\n";
 }
 
@@ -87,10 +91,25 @@ std::string line(const std::string& key, const std::string& value) {
     return key + "=" + value + "\r\n";
 }
 
-// The kind found in a notice holding the key line, or "" for none.
-std::string kindOf(const std::string& own, const std::string& station = "") {
-    auto finding = vek::fuzz::checkOutputFile(noticeWith(own, station));
+// The kind found in a notice holding the lines, or "" for none.
+std::string kindOf(const std::string& own, const std::string& station = "",
+                   const std::string& antenna = "") {
+    auto finding = vek::fuzz::checkOutputFile(noticeWith(own, station, antenna));
     return finding ? finding->kind : "";
+}
+
+// The kind found in a notice holding the key line where the program writes that
+// key: the antenna's keys in the antenna, the rotation's in its block, the noise
+// temperature in a station, the others at the notice's level.
+std::string kindOfLine(const std::string& key, const std::string& value) {
+    const std::set<std::string> antenna = {"t_pwr_ant", "t_pwr_dbw", "t_pwr_dens", "t_azm_max_e",
+                                           "t_bmwdth",  "t_elev",    "t_gain_max", "t_hgt_agl"};
+    const std::string text = line(key, value);
+    if (antenna.count(key) != 0) return kindOf("", "", text);
+    if (key == "t_azm_fr" || key == "t_azm_to")
+        return kindOf("", "", "<ROTATIONAL>\r\n" + text + "</ROTATIONAL>\r\n");
+    if (key == "t_noise_temp") return kindOf("", text);
+    return kindOf(text);
 }
 
 TEST(FileCheck, ValuesInTheirShapePass) {
@@ -107,7 +126,7 @@ TEST(FileCheck, ValuesInTheirShapePass) {
         {"t_long", "+0053015"},
         {"t_trg_lat", "-90000"},
         {"t_lat", "+5.4-0.40"},
-        {"t_trg_long", "+00-300"},
+        {"t_trg_long", "+00-0.400"},
         {"t_freq_assgn", "100"},
         {"t_freq_carr", "0.0015"},
         {"t_trg_freq_assgn", "-1000000000000000000000"},
@@ -121,7 +140,7 @@ TEST(FileCheck, ValuesInTheirShapePass) {
         {"t_hgt_agl", "25:00"},
     };
     for (const auto& [key, value] : cases)
-        EXPECT_EQ(kindOf(line(key, value)), "") << key << "=" << value;
+        EXPECT_EQ(kindOfLine(key, value), "") << key << "=" << value;
     EXPECT_EQ(kindOf("", line("t_long", "-1795959") + line("t_lat", "+000")), "");
 }
 
@@ -155,7 +174,7 @@ TEST(FileCheck, ValuesOutOfShapeAreFound) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(kindOf(line(c.key, c.value)), c.kind) << c.key << "=" << c.value;
+        EXPECT_EQ(kindOfLine(c.key, c.value), c.kind) << c.key << "=" << c.value;
     // Inside a section as at the notice's level, with the line and its text.
     EXPECT_EQ(kindOf("", line("t_lat", "+45")), coordinate);
     auto finding = vek::fuzz::checkOutputFile(noticeWith(line("t_op_hh_to", "25:00")));
@@ -163,41 +182,58 @@ TEST(FileCheck, ValuesOutOfShapeAreFound) {
     EXPECT_EQ(finding->detail, "line 9: \"t_op_hh_to=25:00\"");
 }
 
-// The remarks open a notice as free lines; the notice's keys start at its date
-// of notice or its action.
-TEST(FileCheck, RemarksBeforeTheActionAreFree) {
-    const std::string remarks = "t_op_hh_fr=25:00\r\nt_action=ADD\r\nt_long=east\r\n";
-    const std::string start = kHead + "<NOTICE>\r\nt_notice_type=T12\r\n" + remarks;
-    const std::string end = "</NOTICE>\r\n";
-    auto kind = [](const std::string& bytes) {
-        auto finding = vek::fuzz::checkOutputFile(bytes);
-        return finding ? finding->kind : "";
-    };
-    EXPECT_EQ(kind(start + "t_d_adm_ntc=2026-12-9\r\nt_action=ADD\r\n" + end), "");
-    EXPECT_EQ(kind(start + "t_d_adm_ntc=2026-12-9a\r\nt_action=ADD\r\n" + end),
-              "date value out of shape");
-    EXPECT_EQ(kind(start + "t_action=ADD\r\nt_long=east\r\n" + end),
-              "coordinate value out of shape");
-}
-
-// What the program's own writers make of any text, refused or not, keeps the
-// shape of formatted values: a judge stricter than the writer would call every
-// file of a run faulty.
+// What the program's own writers make of any text keeps the shape of formatted
+// values, and of the parts of a coordinate that its boxes' rules took, their
+// ranges: a judge stricter than the writer would call every file of a run faulty.
 TEST(FileCheck, FormattedValuesAlwaysPass) {
     // clang-format off
     const std::vector<std::string> typed = {
         "", "0", "00", "000", "0000", "5", "05", "005", "59", "180", "5.4", "-0.4", "-0.5",
         "+12", " 5", " 100 ", "5a", "1e1", "1E3", "2e-2", ".5", "5.", "-0", "abc", "1e309",
-        "0.0001", "-181", "00-5", "1,5", "\u00e95", std::string(20, '9')};
+        "0.0001", "-181", "00-5", "1,5", "\u00e95", std::string(20, '9'),
+        // Taken or refused by a rounding half to even, and written to 15 digits.
+        "59.4999999999999", "59.49999999999999", "59.5", "58.5", "-0.49999999999999999",
+        "-0.5000001", "90.49", "90.5", "180.5", "179.5", "5.9e1", " 59 ", "0059", "00059", "0.0",
+        "  0.5", "1e-20", "60", "-1"};
     // clang-format on
-    for (const std::string& degrees : typed)
-        for (const std::string& minutes : typed)
-            for (const std::string& seconds : typed)
-                for (const char* hemisphere : {"N", "w"}) {
+    // A part its box's rule takes: none, or a number whose whole-number reading
+    // is 0 to `high`.
+    auto takes = [](const std::string& text, int high) {
+        const auto value = vek::common::readWholeNumber(text);
+        return text.empty() ||
+               (vek::common::isNumeric(text) && value && *value >= 0 && *value <= high);
+    };
+    auto taken = [&](int high) {
+        std::vector<std::string> parts;
+        for (const std::string& text : typed)
+            if (takes(text, high)) parts.push_back(text);
+        return parts;
+    };
+    // The value alone, as the file check judges it on any line of that key: tens
+    // of thousands of values.
+    auto shapeFault = [](const std::string& key, const std::string& value) {
+        return vek::fuzz::valueShapeFault(key + "=" + value);
+    };
+    const std::vector<std::string> minutes = taken(59);
+    ASSERT_GT(minutes.size(), 25U);
+    for (const auto& [key, high, hemisphere] :
+         {std::tuple{"t_long", 180, "w"}, std::tuple{"t_lat", 90, "N"}}) {
+        for (const std::string& degrees : taken(high))
+            for (const std::string& minute : minutes)
+                for (const std::string& second : minutes) {
                     const std::string value =
-                        vek::common::formatCoordinate(degrees, minutes, seconds, hemisphere);
-                    ASSERT_EQ(kindOf(line("t_lat", value)), "") << value;
+                        vek::common::formatCoordinate(degrees, minute, second, hemisphere);
+                    ASSERT_FALSE(shapeFault(key, value)) << value;
                 }
+    }
+    // Out of shape whatever the boxes hold: any text, refused or not.
+    for (const std::string& degrees : typed)
+        for (const std::string& minute : typed)
+            for (const std::string& second : typed) {
+                const std::string value =
+                    vek::common::formatCoordinate(degrees, minute, second, "S");
+                ASSERT_NE(shapeFault("t_lat", value), "coordinate value out of shape") << value;
+            }
     for (const std::string& text : typed)
         for (const char* unit : {"k", "M", "G", "x"}) {
             const std::string value = vek::writer::frequencyText(text, unit);
@@ -209,6 +245,41 @@ TEST(FileCheck, FormattedValuesAlwaysPass) {
         const bool fits = vek::common::isNumeric(text) || text == "1e309";
         EXPECT_EQ(kindOf(line("t_op_agcy", text)), fits ? "" : "number value out of shape") << text;
     }
+}
+
+// A part past its box's range: degrees past 180 or 90, minutes or seconds below
+// 0 or past 59, once rounded half to even. The parts run together, so a value
+// that some other split puts within the ranges passes.
+TEST(FileCheck, CoordinatePartsOutOfTheirRangeAreFound) {
+    using vek::common::formatCoordinate;
+    const char* const range = "coordinate part out of its range";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        // Seconds and minutes past 59, as a box whose rule did not run leaves them.
+        {"t_lat", formatCoordinate("30", "15", "75", "N"), range},
+        {"t_lat", formatCoordinate("30", "15", "100000", "N"), range},
+        {"t_long", formatCoordinate("045", "30", "75", "E"), range},
+        {"t_trg_lat", formatCoordinate("90", "75", "00", "S"), range},
+        {"t_lat", "+301559.6", range},
+        {"t_lat", "+301559.5", ""},
+        // Below 0: the number read rounds to 0 from -0.5 on.
+        {"t_trg_long", "+00-300", range},
+        {"t_lat", "+30-1.515", range},
+        {"t_lat", "+3015-0.6", range},
+        {"t_lat", "+3015-0.5", ""},
+        // Degrees past their range.
+        {"t_long", formatCoordinate("181", "59", "59", "W"), range},
+        {"t_lat", formatCoordinate("99", "99", "00", "N"), range},
+        {"t_long", "+1800000", ""},
+        {"t_lat", "+90059", ""},
+        // 18 degrees 06 minutes 000 seconds: taken for what the boxes could give.
+        {"t_long", formatCoordinate("180", "60", "00", "E"), ""},
+    };
+    for (const auto& [key, value, kind] : cases)
+        EXPECT_EQ(kindOfLine(key, value), kind) << key << "=" << value;
+    // In every block that holds coordinates: the notice, above, a circle, a point.
+    const std::string late = line("t_lat", "+301575");
+    EXPECT_EQ(kindOf("", late), range);
+    EXPECT_EQ(kindOf("", "<POINT>\r\n" + late + "</POINT>\r\n"), range);
 }
 
 // The hours the rule takes pass once written, with or without their leading
