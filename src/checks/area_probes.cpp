@@ -152,6 +152,16 @@ Area readArea(forms::NoticeForm& form) {
     return area;
 }
 
+Area readFirstRow(forms::NoticeForm& form) {
+    Area area;
+    area.type = form.type();
+    area.geometry = areaGeometry(form);
+    const forms::FormDifferences& differences = shape(area.type);
+    if (differences.areaRows > 0)
+        area.rows.push_back(readRow(form, kRows.front(), differences.areaStations));
+    return area;
+}
+
 // The sixth row is visited up to and including the count of the lists that
 // bound it: at that index those lists are past their end, but the other lists
 // of the row may still hold an entry there.

@@ -61,6 +61,9 @@ struct Area {
 };
 
 Area readArea(forms::NoticeForm& form);
+// Only the geometry and the first of the numbered rows, as readArea reads them;
+// no rows on a form without them.
+Area readFirstRow(forms::NoticeForm& form);
 
 // Whether anything has been entered in a group, whichever geometry is chosen;
 // false on a form without that group.

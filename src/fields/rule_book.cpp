@@ -2,6 +2,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace vek::fields {
 
@@ -46,11 +48,23 @@ forms::NameUses namesUsed(common::NoticeType type) {
 
 namespace {
 
+// The rules that run as their box changes, and not when it is left: a text they
+// refused can still stand when the box is left.
+std::vector<std::pair<forms::FieldId, const Rule*>> changeRules(common::NoticeType type) {
+    std::vector<std::pair<forms::FieldId, const Rule*>> found;
+    for (const Rule& rule : ruleBook(type))
+        if (rule.event == Event::Change && !rule.handler) found.emplace_back(rule.field, &rule);
+    return found;
+}
+
 bool accepts(forms::NoticeForm& form, forms::FieldId name) {
-    for (const Rule& rule : ruleBook(form.type())) {
-        if (rule.field != name.name() || rule.handler) continue;
-        RuleContext context(form, form.box(rule.field));
-        return context.text().empty() || passTests(rule, context);
+    static const common::PerType<std::vector<std::pair<forms::FieldId, const Rule*>>> rules{
+        {changeRules(common::NoticeType::T11), changeRules(common::NoticeType::T12),
+         changeRules(common::NoticeType::T13), changeRules(common::NoticeType::T14)}};
+    for (const auto& [field, rule] : rules[form.type()]) {
+        if (field.number() != name.number()) continue;
+        RuleContext context(form, form.box(field));
+        return context.text().empty() || passTests(*rule, context);
     }
     return true;
 }

@@ -116,9 +116,9 @@ public:
         std::function<void(bool& cancel)> unload;
         // The button a close by the operator stands for, when the close will save.
         std::function<ui::Control*()> closeActsAs;
-        // Whether a box's own rule takes its text as it stands; a refusal beeps,
-        // shows the rule's box and sends the focus where the rule sends it. For a
-        // rule that does not run when its box is left. True without a rule.
+        // Whether the rule that runs as a box changes (and not when it is left)
+        // takes its text as it stands; a refusal beeps, shows the rule's box and
+        // sends the focus where the rule sends it. True without such a rule.
         std::function<bool(FieldId box)> ruleAccepts;
     } commands;
 

@@ -110,6 +110,12 @@ bool typedSecondsAccepted(forms::NoticeForm& form, const checks::Area& area) {
     return !form.commands.ruleAccepts || form.commands.ruleAccepts(kTypedSeconds);
 }
 
+bool typedSecondsAccepted(forms::NoticeForm& form) {
+    // Most saves find the box empty, and then read nothing more for it.
+    if (form.design().differences.areaRows == 0 || form.text(kTypedSeconds).empty()) return true;
+    return typedSecondsAccepted(form, checks::readFirstRow(form));
+}
+
 std::optional<std::string> fillAntenna(forms::NoticeForm& form) {
     const checks::Area area = checks::readArea(form);
     const checks::KeyCheck check = checks::missingAntennaKeys(form, area);

@@ -32,6 +32,8 @@ std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKe
 // can still stand. A text the area would write is judged again by the rule, with
 // its box and focus on a refusal. True where nothing of it would be written.
 bool typedSecondsAccepted(forms::NoticeForm& form, const checks::Area& area);
+// The same, reading the first row only when the seconds hold text.
+bool typedSecondsAccepted(forms::NoticeForm& form);
 
 // The "<ANTENNA>" section of the antenna on screen for the notice being saved, or
 // "" for none. An incomplete antenna is shown to the operator: nullopt when the

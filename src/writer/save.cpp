@@ -86,7 +86,7 @@ bool freeTextsSound(forms::NoticeForm& form) {
                    kRemarks.name());
         return false;
     }
-    return typedSecondsAccepted(form, checks::readArea(form));
+    return typedSecondsAccepted(form);
 }
 
 // Writes the notice on screen with the missing keys the operator chose to keep;
