@@ -105,8 +105,7 @@ std::string antennaErrorBlock(std::int32_t counter, const std::string& missingKe
 
 bool typedSecondsAccepted(forms::NoticeForm& form, const checks::Area& area) {
     // Without its hemisphere the latitude is not written, whatever its seconds hold.
-    if (area.rows.empty() || area.rows.front().latitude.empty() || !rowWritten(area, 0))
-        return true;
+    if (!rowWritten(area, 0) || area.rows.front().latitude.empty()) return true;
     return !form.commands.ruleAccepts || form.commands.ruleAccepts(kTypedSeconds);
 }
 

@@ -1,39 +1,23 @@
 #include "writer/remarks.hpp"
 
+#include "ui/text.hpp"
+
 namespace vek::writer {
 
 namespace {
 
-// A blank as a reader trimming a line would take it: the ASCII ones and the
-// non-breaking space, which the box holds as UTF-8.
-std::size_t blankAt(std::string_view text, std::size_t at) {
-    const char c = text[at];
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') return 1;
-    if (c == '\xC2' && at + 1 < text.size() && text[at + 1] == '\xA0') return 2;
-    return 0;
-}
-
-std::size_t blankEndingAt(std::string_view text, std::size_t end) {
-    const char c = text[end - 1];
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') return 1;
-    if (c == '\xA0' && end >= 2 && text[end - 2] == '\xC2') return 2;
-    return 0;
+// A blank as a reader trimming a line of the file would take it: the ASCII ones
+// and the no-break space, one byte in Windows-1252.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0';
 }
 
 std::string_view trimmed(std::string_view line) {
-    std::size_t from = 0;
-    while (from < line.size()) {
-        const std::size_t n = blankAt(line, from);
-        if (n == 0) break;
-        from += n;
-    }
-    std::size_t to = line.size();
-    while (to > from) {
-        const std::size_t n = blankEndingAt(line, to);
-        if (n == 0) break;
-        to -= n;
-    }
-    return line.substr(from, to - from);
+    while (!line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    return line;
 }
 
 bool isNameChar(char c) {
@@ -58,15 +42,18 @@ bool isTag(std::string_view text) {
 bool beginsAsKeyLine(std::string_view text) {
     if (text.size() < 2 || (text[0] != 't' && text[0] != 'T') || text[1] != '_') return false;
     std::size_t at = skipName(text, 2);
-    while (at < text.size() && blankAt(text, at) != 0)
-        at += blankAt(text, at);
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
     return at < text.size() && text[at] == '=';
 }
 
 } // namespace
 
 bool readsAsFileLine(std::string_view line) {
-    const std::string_view text = trimmed(line);
+    // Judged as the file will hold it.
+    std::string converted;
+    if (!ui::isAscii(line)) converted = ui::toCp1252(line);
+    const std::string_view text = trimmed(converted.empty() ? line : converted);
     return isTag(text) || beginsAsKeyLine(text);
 }
 
