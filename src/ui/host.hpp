@@ -63,9 +63,11 @@ public:
     // Makes a file under a name that is free, links followed; fails when it is
     // taken. With `replacing`, makes a new file beside the plain file of that name
     // (links followed), which stays as it is until the new file is put in place;
-    // fails when a run of the program is writing that file. Never opens anything
-    // but a file of its own making, and never a folder. The file made is held for
-    // this run while it is open (see inUse).
+    // fails at once when a run of the program is writing or replacing that file,
+    // and holds it itself until the new file stands in its place. Never opens
+    // anything but a file of its own making, and never a folder. The file made is
+    // held for this run while it is open (see inUse); where another run's look
+    // keeps it from being held for about a second, it fails.
     virtual std::unique_ptr<OutputFile> create(const std::string& path, bool replacing,
                                                std::string& error) = 0;
     // Whether a run of the program, this one or another, holds the file of that

@@ -1,5 +1,7 @@
 #include "ui/local_files.hpp"
 
+#include "ui/file_hold.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -33,11 +35,14 @@ int writeAll(int fd, const std::string& bytes) {
 class LocalOutputFile : public OutputFile {
 public:
     // `name`: where the file stands once in place; `staged`: where it stands until
-    // then, when it replaces another; `madeHere`: whether the name was free.
-    LocalOutputFile(int fd, std::string name, std::string staged, bool madeHere)
-        : fd_(fd), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere) {}
+    // then, when it replaces another; `madeHere`: whether the name was free;
+    // `earlier`: the file it replaces, held until then, or -1.
+    LocalOutputFile(int fd, std::string name, std::string staged, bool madeHere, int earlier)
+        : fd_(fd), name_(std::move(name)), staged_(std::move(staged)), madeHere_(madeHere),
+          earlier_(earlier) {}
     ~LocalOutputFile() override {
         if (fd_ >= 0) ::close(fd_);
+        letEarlierGo();
     }
     LocalOutputFile(const LocalOutputFile&) = delete;
     LocalOutputFile& operator=(const LocalOutputFile&) = delete;
@@ -71,12 +76,14 @@ public:
             return false;
         }
         staged_.clear();
+        letEarlierGo();
         return true;
     }
 
     void discard() override {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
+        letEarlierGo();
         if (!staged_.empty()) {
             ::unlink(staged_.c_str());
             staged_.clear();
@@ -87,6 +94,7 @@ public:
     }
 
     bool close(std::string& error) override {
+        letEarlierGo();
         if (fd_ < 0) return true;
         int rc = ::close(fd_);
         fd_ = -1;
@@ -98,10 +106,16 @@ public:
     }
 
 private:
+    void letEarlierGo() {
+        if (earlier_ >= 0) ::close(earlier_);
+        earlier_ = -1;
+    }
+
     int fd_;
     std::string name_;
     std::string staged_;
     bool madeHere_;
+    int earlier_;
 };
 
 std::string folderOf(const std::string& path) {
@@ -140,19 +154,6 @@ int stageBeside(const std::string& name, std::string& staged) {
     return ::mkostemp(staged.data(), O_CLOEXEC);
 }
 
-// An output file is held for its run with an advisory lock on the open file, which
-// every run of the program respects and which goes with the process that holds it.
-// A file system without such locks still takes the file.
-void holdForRun(int fd) {
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
-}
-
-// Whether a run holds the open file's lock; asking takes a shared lock, which no
-// other asker is kept from, and which the caller's close gives back.
-bool heldByRun(int fd) {
-    return ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-}
-
 // What a name leads to: a file by its device and inode, or a free name by its
 // folder's and its last part.
 struct Identity {
@@ -184,6 +185,8 @@ PathKind LocalFileSystem::kind(const std::string& path) {
     return PathKind::Device;
 }
 
+LocalFileSystem::LocalFileSystem(std::function<void()> pause) : pause_(std::move(pause)) {}
+
 std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, bool replacing,
                                                     std::string& error) {
     std::string name;
@@ -200,21 +203,44 @@ std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, boo
             error = systemText(errno);
             return nullptr;
         }
-        holdForRun(fd);
-        return std::make_unique<LocalOutputFile>(fd, name, "", true);
+        switch (takeHold(fd, name, pause_)) {
+        case Hold::Taken:
+        case Hold::NoLocks:
+            return std::make_unique<LocalOutputFile>(fd, name, "", true, -1);
+        default:
+            // Taken by a run that found it before this hold came, or looked at for
+            // a second: left as it is, as another run may be putting its own file
+            // in its place.
+            ::close(fd);
+            error = systemText(EWOULDBLOCK);
+            return nullptr;
+        }
     }
+    // The earlier file is held from the look that finds it free until the new file
+    // stands in its place, so that of two runs replacing it the second is refused
+    // rather than renaming over the file the first one writes.
     struct stat old {};
-    if (::lstat(name.c_str(), &old) != 0) {
-        error = systemText(errno);
-        return nullptr;
-    }
-    if (!S_ISREG(old.st_mode)) {
-        error = systemText(S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
-        return nullptr;
-    }
-    // Asked again here: another run may have taken the file while the operator
-    // was asked about replacing it.
-    if (inUse(name)) {
+    int earlier = -1;
+    for (int looks = 1;; ++looks) {
+        if (::lstat(name.c_str(), &old) != 0) {
+            error = systemText(errno);
+            return nullptr;
+        }
+        if (!S_ISREG(old.st_mode)) {
+            error = systemText(S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
+            return nullptr;
+        }
+        // One this user may neither read nor write cannot be held, and is replaced
+        // as before.
+        earlier = openToAsk(name);
+        if (earlier < 0) break;
+        const Hold hold = takeHold(earlier, name, pause_);
+        if (hold == Hold::Taken) break;
+        ::close(earlier);
+        earlier = -1;
+        if (hold == Hold::NoLocks) break;
+        // Another run's file took the name meanwhile: it is asked about in turn.
+        if (hold == Hold::Moved && looks < 3) continue;
         error = systemText(EWOULDBLOCK);
         return nullptr;
     }
@@ -222,24 +248,22 @@ std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path, boo
     int fd = stageBeside(name, staged);
     if (fd < 0) {
         error = systemText(errno);
+        if (earlier >= 0) ::close(earlier);
         return nullptr;
     }
-    // Held before it takes the old file's place, so that it is never there unheld.
-    holdForRun(fd);
+    // Held before it takes the old file's place, so that it is never there unheld;
+    // no other run knows its hidden name, so only a file system without locks
+    // keeps it from being held.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     // The new file may be read as the old one could.
     (void)::fchmod(fd, old.st_mode & 07777);
-    return std::make_unique<LocalOutputFile>(fd, name, staged, false);
+    return std::make_unique<LocalOutputFile>(fd, name, staged, false, earlier);
 }
 
 bool LocalFileSystem::inUse(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // Without waiting, should the name have become a pipe meanwhile; a file the
-    // user may only write is asked about through a handle to write.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = openToAsk(path);
     if (fd < 0) return false;
-    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && heldByRun(fd);
+    const bool held = heldByRun(fd);
     ::close(fd);
     return held;
 }

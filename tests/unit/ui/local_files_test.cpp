@@ -3,15 +3,19 @@
 // and the appends of the usage log, in a scratch folder.
 #include "ui/local_files.hpp"
 
+#include "ui/file_hold.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -66,8 +70,21 @@ protected:
 
     std::string dir_;
     int socket_ = -1;
-    ui::LocalFileSystem disk_;
+    // How often a run waited for another's look to end, and what happens then.
+    int pauses_ = 0;
+    std::function<void()> onPause_;
+    ui::LocalFileSystem disk_{[this] {
+        ++pauses_;
+        if (onPause_) onPause_();
+    }};
 };
+
+// Another run looking at whether a file is held, as its in-use check does.
+int lookAt(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+    return fd;
+}
 
 TEST_F(LocalFiles, WhatANameStandsForWithLinksFollowed) {
     put("file", "x");
@@ -249,6 +266,110 @@ TEST_F(LocalFiles, AHeldFileIsFreedWhenTheRunHoldingItEnds) {
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_FALSE(disk_.inUse(path("run.txt")));
+}
+
+TEST_F(LocalFiles, OfTwoRunsReplacingOneFileTheSecondIsRefusedAtOnceUntilTheFirstFinishes) {
+    put("old.txt", "earlier\r\n");
+    std::string error;
+    auto abandoned = disk_.create(path("old.txt"), true, error);
+    ASSERT_NE(abandoned, nullptr) << error;
+    abandoned->discard();
+    // A third run found the earlier file and looks at it only after the rename.
+    const int late = ::open(path("old.txt").c_str(), O_RDONLY | O_CLOEXEC);
+
+    auto first = disk_.create(path("old.txt"), true, error);
+    ASSERT_NE(first, nullptr) << error;
+    // From its look until its rename the earlier file is the first run's.
+    EXPECT_TRUE(disk_.inUse(path("old.txt")));
+    EXPECT_EQ(disk_.create(path("old.txt"), true, error), nullptr);
+    EXPECT_EQ(error, std::strerror(EWOULDBLOCK));
+    EXPECT_FALSE(disk_.append(path("old.txt"), "log\r\n"));
+    ASSERT_TRUE(first->write("head A\r\n", error));
+    ASSERT_TRUE(first->putInPlace(error));
+    // The earlier file, let go, keeps the name from no one.
+    EXPECT_EQ(ui::takeHold(late, path("old.txt"), [] {}), ui::Hold::Moved);
+    ::close(late);
+    EXPECT_EQ(disk_.create(path("old.txt"), true, error), nullptr);
+    ASSERT_TRUE(first->write("notice A\r\n", error));
+    ASSERT_TRUE(first->close(error));
+    EXPECT_EQ(read("old.txt"), "head A\r\nnotice A\r\n");
+    EXPECT_EQ(pauses_, 0);
+
+    auto next = disk_.create(path("old.txt"), true, error);
+    ASSERT_NE(next, nullptr) << error;
+    next->discard();
+    EXPECT_EQ(names(), (std::vector<std::string>{"old.txt"}));
+}
+
+TEST_F(LocalFiles, AnotherRunsLookIsWaitedOutForAboutASecondAndAHoldNever) {
+    // What keeps a file from being held as a run takes it, and after how many
+    // pauses that look ends; -1: never.
+    enum class Other { Looks, Holds, Replaces };
+    const struct {
+        Other other;
+        int endsAfter;
+        ui::Hold hold;
+    } cases[] = {
+        {Other::Looks, 2, ui::Hold::Taken},    {Other::Looks, -1, ui::Hold::Busy},
+        {Other::Holds, -1, ui::Hold::Refused}, {Other::Replaces, -1, ui::Hold::Refused},
+        {Other::Replaces, 0, ui::Hold::Moved},
+    };
+    for (const auto& c : cases) {
+        const std::string name = path("new.txt");
+        // The new file as its creator made it, not yet held.
+        const int made = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(made, 0);
+        std::string error;
+        std::unique_ptr<ui::OutputFile> replacing;
+        int other = -1;
+        if (c.other == Other::Looks) other = lookAt(name);
+        if (c.other == Other::Holds) {
+            other = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        }
+        if (c.other == Other::Replaces) {
+            replacing = disk_.create(name, true, error);
+            ASSERT_NE(replacing, nullptr) << error;
+            if (c.endsAfter == 0) {
+                ASSERT_TRUE(replacing->putInPlace(error));
+            }
+        }
+        int pauses = 0;
+        const ui::Hold hold = ui::takeHold(made, name, [&] {
+            if (++pauses == c.endsAfter) ::close(std::exchange(other, -1));
+        });
+        EXPECT_EQ(hold, c.hold) << static_cast<int>(c.other) << " " << c.endsAfter;
+        if (c.hold == ui::Hold::Busy) {
+            EXPECT_GT(pauses, 100);
+        } else {
+            EXPECT_EQ(pauses, std::max(c.endsAfter, 0));
+        }
+        if (c.hold == ui::Hold::Taken) {
+            EXPECT_TRUE(disk_.inUse(name));
+        }
+        if (other >= 0) ::close(other);
+        ::close(made);
+        if (replacing) replacing->discard();
+        fs::remove(name);
+    }
+
+    // So too for a run replacing a file another run looks at.
+    put("old.txt", "earlier\r\n");
+    int look = lookAt(path("old.txt"));
+    onPause_ = [&] { ::close(std::exchange(look, -1)); };
+    std::string error;
+    auto waited = disk_.create(path("old.txt"), true, error);
+    ASSERT_NE(waited, nullptr) << error;
+    EXPECT_EQ(pauses_, 1);
+    waited->discard();
+    look = lookAt(path("old.txt"));
+    onPause_ = nullptr;
+    EXPECT_EQ(disk_.create(path("old.txt"), true, error), nullptr);
+    EXPECT_EQ(error, std::strerror(EWOULDBLOCK));
+    EXPECT_GT(pauses_, 100);
+    ::close(look);
+    EXPECT_EQ(read("old.txt"), "earlier\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"old.txt"}));
 }
 
 TEST_F(LocalFiles, TwoNamesAreOneFileThroughLinksAndFreeNamesByTheirFolder) {
