@@ -53,6 +53,8 @@ const Section* sectionNamed(std::string_view tag) {
     return nullptr;
 }
 
+// Written apart from the writer's own rule for remarks, and not shared with it,
+// so that a slip in either shows against the other.
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0';
 }
